@@ -1,0 +1,3 @@
+#pragma once
+// The amort command: the full-screen loan amortization program.
+void run_amort_command();

@@ -1,0 +1,26 @@
+#include "console/console.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "console/script_keyboard.h"
+
+namespace {
+
+Screen the_screen;
+std::unique_ptr<Keyboard> the_keyboard = std::make_unique<ScriptKeyboard>();
+
+}  // namespace
+
+Screen& screen() { return the_screen; }
+Keyboard& keyboard() { return *the_keyboard; }
+
+void use_keyboard(std::unique_ptr<Keyboard> kb) {
+  the_keyboard = std::move(kb);
+  the_screen = Screen{};
+}
+
+void exit_program(bool keep_text) {
+  the_keyboard->finish(keep_text);
+  std::exit(0);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The active console: the virtual screen and the keyboard backend. It is the
+// only global besides the calculator state.
+
+#include <memory>
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+Screen& screen();
+Keyboard& keyboard();
+
+// Installs a keyboard backend and starts from a blank screen.
+void use_keyboard(std::unique_ptr<Keyboard> kb);
+
+// Ends the program with exit code 0, letting the backend restore the terminal.
+// With keep_text the final screen's text stays readable after the end.
+[[noreturn]] void exit_program(bool keep_text);

@@ -1,0 +1,20 @@
+#pragma once
+// The one keyboard the program reads. It speaks PC key bytes: a plain key gives
+// its character (never 0); an extended key gives 0 and, on the next read, its
+// extended code (the codes of the macro key-name table).
+
+#include <string>
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Waits for one key byte. Backends that show the screen bring the terminal
+  // up to date right before they block.
+  virtual int read_byte() = 0;
+  // True when a key that a person typed ahead is waiting. flush_keyboard reads
+  // and discards these; input that was meant (a pipe, a paste) is never counted.
+  virtual bool key_waiting() = 0;
+  // The program is ending. With keep_text the final screen's text must stay
+  // readable afterwards (usage text, start-up failures).
+  virtual void finish(bool keep_text) { (void)keep_text; }
+};

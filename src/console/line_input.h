@@ -1,0 +1,15 @@
+#pragma once
+// Console line input with echo: the user types a line, Backspace erases, Enter
+// ends it. Used by the file-name prompts and the amortization screen.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// Reads a line and gives its first word (leading blanks skipped, ended by a
+// blank), at most max_length characters of it.
+std::string read_console_word(std::size_t max_length);
+
+// Reads a line and gives the number at its start, or nothing when the line
+// does not begin with one.
+std::optional<double> read_console_number();

@@ -1,0 +1,39 @@
+#pragma once
+// Keyboard for tests: key bytes from a script. Running out of keys ends the run
+// by throwing ScriptExhausted instead of blocking. Keys can be marked as typed
+// ahead, so a test can show them discarded by flush_keyboard.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/keyboard.h"
+
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("script keyboard ran out of keys") {}
+};
+
+class ScriptKeyboard : public Keyboard {
+ public:
+  ScriptKeyboard() = default;
+  explicit ScriptKeyboard(const std::string& bytes) { add(bytes); }
+
+  // Appends key bytes; typed_ahead marks them as keys a person typed early.
+  void add(const std::string& bytes, bool typed_ahead = false);
+
+  int read_byte() override;
+  bool key_waiting() override;
+
+  std::size_t remaining() const { return keys_.size() - next_; }
+  // Number of keys read so far (discarded ones included).
+  std::size_t consumed() const { return next_; }
+
+ private:
+  struct Key {
+    unsigned char byte;
+    bool typed_ahead;
+  };
+  std::vector<Key> keys_;
+  std::size_t next_ = 0;
+};

@@ -1,0 +1,112 @@
+#include "core/calc_state.h"
+
+#include <cmath>
+
+#include "console/console.h"
+#include "core/number_scan.h"
+
+CalcState calc;
+
+void reset_calc_state() { calc = CalcState{}; }
+
+Complex& stack_x() { return calc.stack[0]; }
+Complex& stack_y() { return calc.stack[calc.stack_size > 1 ? 1 : 0]; }
+
+void stack_push(Complex v) {
+  if (calc.stack_size < 1) return;
+  for (int i = calc.stack_size - 1; i >= 1; --i) calc.stack[i] = calc.stack[i - 1];
+  calc.stack[0] = v;
+}
+
+void stack_drop_y() {
+  if (calc.stack_size < 1) return;
+  for (int i = 1; i <= calc.stack_size - 2; ++i) calc.stack[i] = calc.stack[i + 1];
+  calc.stack[calc.stack_size - 1] = Complex{};
+}
+
+void stack_drop_x() {
+  if (calc.stack_size < 1) return;
+  if (calc.stack_size > 1) calc.stack[0] = calc.stack[1];
+  stack_drop_y();
+}
+
+void clear_stack() {
+  for (Complex& v : calc.stack) v = Complex{};
+}
+
+void clear_memory() {
+  for (Complex& v : calc.memory) v = Complex{};
+}
+
+namespace {
+
+bool resize_array(std::vector<Complex>& array, int& size, int n) {
+  if (n < 1 || n > kMaxEntries) return false;
+  array.resize(static_cast<std::size_t>(n), Complex{});
+  size = n;
+  return true;
+}
+
+// The register number of a >n or <n entry, if it names a register.
+bool register_number(std::string_view text, int& n) {
+  IntScanResult r = scan_int(text, 1);
+  if (!r.ok || r.value < 0 || r.value >= calc.memory_size) return false;
+  n = static_cast<int>(r.value);
+  return true;
+}
+
+}  // namespace
+
+bool resize_stack(int n) { return resize_array(calc.stack, calc.stack_size, n); }
+bool resize_memory(int n) { return resize_array(calc.memory, calc.memory_size, n); }
+
+int integer_from_x() {
+  double re = calc.stack_size > 0 ? stack_x().real() : 0.0;
+  if (std::isnan(re)) return 0;
+  if (re <= -32768.0) return -32768;
+  if (re >= 32767.0) return 32767;
+  return static_cast<int>(std::trunc(re));
+}
+
+void set_precision_from_x() {
+  int p = integer_from_x();
+  if (p < 1) p = 1;
+  if (p > 13) p = 13;
+  calc.precision = p;
+}
+
+void store_memory(std::string_view text) {
+  int n = 0;
+  if (register_number(text, n)) calc.memory[n] = stack_x();
+}
+
+void recall_memory(std::string_view text) {
+  int n = 0;
+  if (register_number(text, n)) stack_push(calc.memory[n]);
+}
+
+bool allocate_arrays(int stack_entries, int memory_registers) {
+  free_arrays();
+  if (stack_entries < 1 || stack_entries > kMaxEntries) {
+    screen().write("   ccc\n");
+    return false;
+  }
+  if (memory_registers < 1 || memory_registers > kMaxEntries) {
+    screen().write("   mmm\n");
+    return false;
+  }
+  calc.stack.assign(static_cast<std::size_t>(stack_entries), Complex{});
+  calc.memory.assign(static_cast<std::size_t>(memory_registers), Complex{});
+  calc.stack_size = stack_entries;
+  calc.memory_size = memory_registers;
+  return true;
+}
+
+void free_arrays() {
+  calc.stack.clear();
+  calc.stack.shrink_to_fit();
+  calc.memory.clear();
+  calc.memory.shrink_to_fit();
+  calc.stack_size = 0;
+  calc.memory_size = 0;
+}

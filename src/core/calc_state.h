@@ -1,0 +1,66 @@
+#pragma once
+// The calculator's one state: the stack, the memory registers, their sizes and
+// the display and macro-play settings, with the small operations on them.
+
+#include <string_view>
+#include <vector>
+
+#include "core/complex.h"
+
+// Neither array may hold more entries than this (16-byte entries in a block of
+// at most 65,535 bytes).
+inline constexpr int kMaxEntries = 4095;
+
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr Complex kImaginaryUnit{0.0, 1.0};
+// Divisors, logarithm arguments and power factors below this are refused.
+inline constexpr double kDivisorThreshold = 1e-100;
+
+struct CalcState {
+  // Entry 0 is x, entry 1 y, entry 2 z. Always full: empty entries hold (0, 0).
+  std::vector<Complex> stack;
+  std::vector<Complex> memory;
+  int stack_size = 0;   // 0 while no stack exists
+  int memory_size = 0;  // 0 while no memory exists
+  int stack_display_size = 4;
+  int angle_mode = 0;      // 0 degrees, 1 radians, 2 units of pi
+  int precision = 3;       // 1 to 13
+  int number_format = 0;   // 0 general, 1 fixed, 2 scientific
+  int show_complex = 1;    // 1 real and imaginary parts, 0 real part only
+  int mem_display_mode = 0;  // 0 polar, 1 cartesian, 2 both, 3 hidden
+  int slow_macros = 0;     // 1 macros play one key at a time
+};
+
+extern CalcState calc;
+
+// Puts the state back to its start values: no arrays, every setting at its default.
+void reset_calc_state();
+
+Complex& stack_x();
+Complex& stack_y();
+
+void stack_push(Complex v);
+void stack_drop_y();
+void stack_drop_x();
+void clear_stack();
+void clear_memory();
+// Entries that a resize adds are (0, 0). False (and nothing changed) when the
+// size is outside 1 to kMaxEntries.
+bool resize_stack(int n);
+bool resize_memory(int n);
+
+// The integer argument of a command: the real part of x truncated toward zero,
+// clamped to the 16-bit range.
+int integer_from_x();
+void set_precision_from_x();
+
+// The >n and <n entries: text begins with '>' or '<', the register number follows.
+void store_memory(std::string_view text);
+void recall_memory(std::string_view text);
+
+// Releases both arrays and allocates new ones of the given sizes, all zeros.
+// Writes "   ccc" or "   mmm" on its own line when a size cannot be had (below
+// 1 or above kMaxEntries); then no array exists and both sizes are 0.
+bool allocate_arrays(int stack_entries, int memory_registers);
+// Releases whichever arrays exist; both sizes become 0.
+void free_arrays();

@@ -1,0 +1,67 @@
+#include "core/command_loop.h"
+
+#include "core/entry_line.h"
+#include "core/interpreter.h"
+#include "core/number_entry.h"
+#include "display/draw_screen.h"
+#include "display/keyboard_helpers.h"
+#include "macros/playback.h"
+
+namespace {
+
+bool is_quit(const std::string& line) { return line == "q" || line == "Q"; }
+
+// A line that is no macro key: a number entry, a number and a command
+// character, or a command.
+void run_entry_line(std::string& line, MacroTable& table) {
+  EntryScan scan = scan_entry_line(line);
+  switch (scan.items) {
+    case 1:
+      enter_real(line);
+      break;
+    case 2:
+      line.pop_back();
+      enter_real(line);
+      interpret_command(std::string(1, scan.c1), table);
+      break;
+    case 3:
+      enter_complex(line);
+      break;
+    case 4:
+      line.pop_back();
+      enter_complex(line);
+      interpret_command(std::string(1, scan.c2), table);
+      break;
+    default:
+      interpret_command(line, table);
+      break;
+  }
+}
+
+}  // namespace
+
+void command_loop(MacroTable& table) {
+  CommandLoopState state;
+  for (;;) {
+    flush_keyboard();
+    if (redraw_allowed(table)) draw_screen(table);
+    if (state.last_key_from_macro && !MacroRunning(table)) state.entry_line.clear();
+
+    KeyCode key;
+    if (state.pending_macro_key != 0) {
+      key = state.pending_macro_key;
+      state.pending_macro_key = 0;
+    } else {
+      key = read_entry_line(state, table);
+      state.pending_macro_key = FindMacroCall(state.entry_line);
+    }
+
+    if (key != 0) {
+      StartMacro(table, key);
+      interpret_command(state.entry_line, table);
+    } else {
+      run_entry_line(state.entry_line, table);
+    }
+    if (is_quit(state.entry_line)) return;
+  }
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include "macros/macro_table.h"
+
+// The calculator's main loop: redraw, read one entry line, push a number or run
+// a command; returns when the user enters q.
+void command_loop(MacroTable& table);

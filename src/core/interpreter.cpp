@@ -1,0 +1,157 @@
+#include "core/interpreter.h"
+
+#include <cmath>
+#include <string>
+
+#include "amort/amort_command.h"
+#include "core/calc_state.h"
+#include "core/math_commands.h"
+#include "files/stack_file.h"
+#include "help/help_browser.h"
+#include "macros/listing.h"
+#include "macros/macro_file_reader.h"
+#include "macros/macro_file_writer.h"
+#include "macros/playback.h"
+
+namespace {
+
+// Only the letters A to Z are folded; every other byte stays as it is.
+std::string to_lower_ascii(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+double argument(Complex v) {
+  if (v.real() == 0.0 && v.imag() == 0.0) return 0.0;
+  return std::atan2(v.imag(), v.real());
+}
+
+void replace_x(Complex v) { stack_x() = v; }
+
+void exchange_x_y() {
+  if (calc.stack_size < 2) return;  // no y to exchange with
+  std::swap(calc.stack[0], calc.stack[1]);
+}
+
+void set_stack_size_from_x() {
+  int n = integer_from_x();
+  if (n < 1) return;
+  resize_stack(n);
+  stack_drop_x();
+}
+
+void set_memory_size_from_x() {
+  int n = integer_from_x();
+  if (n < 1) return;
+  resize_memory(n);
+  stack_drop_x();
+}
+
+void set_stack_display_size_from_x() {
+  int n = integer_from_x();
+  if (n >= 1) calc.stack_display_size = n;
+  stack_drop_x();
+}
+
+void push_real(double v) { stack_push({v, 0.0}); }
+
+struct Command {
+  const char* word;
+  void (*run)(MacroTable& table);
+};
+
+// The calculator's own command words; the math commands have their own table.
+const Command kCommands[] = {
+    {"up", [](MacroTable&) { stack_push(stack_x()); }},
+    {"down", [](MacroTable&) { stack_drop_x(); }},
+    {"fastmacro", [](MacroTable&) { calc.slow_macros = 0; }},
+    {"slowmacro", [](MacroTable&) { calc.slow_macros = 1; }},
+    {"loadmacros", [](MacroTable& t) { LoadMacrosCommand(t); }},
+    {"savemacros", [](MacroTable& t) { AskSaveMacroFile(t); }},
+    {"d", [](MacroTable&) { calc.angle_mode = 0; }},
+    {"r", [](MacroTable&) { calc.angle_mode = 1; }},
+    {"p", [](MacroTable&) { calc.angle_mode = 2; }},
+    {"j", [](MacroTable&) { stack_push(kImaginaryUnit); }},
+    {"i", [](MacroTable&) { stack_push(kImaginaryUnit); }},
+    {"h", [](MacroTable&) { show_help_browser(); }},
+    {"?", [](MacroTable&) { show_help_browser(); }},
+    {"cs", [](MacroTable&) { replace_x(-stack_x()); }},
+    {"pi", [](MacroTable&) { push_real(kPi); }},
+    {"swap", [](MacroTable&) { replace_x({stack_x().imag(), stack_x().real()}); }},
+    {"xy", [](MacroTable&) { exchange_x_y(); }},
+    {"dr", [](MacroTable&) { replace_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0}); }},
+    {"rd", [](MacroTable&) { replace_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi}); }},
+    {"clearmemory", [](MacroTable&) { clear_memory(); }},
+    {"clearstack", [](MacroTable&) { clear_stack(); }},
+    {"clearall", [](MacroTable&) { clear_memory(); clear_stack(); }},
+    {"conj", [](MacroTable&) { replace_x(std::conj(stack_x())); }},
+    {"re", [](MacroTable&) { replace_x({stack_x().real(), 0.0}); }},
+    {"im", [](MacroTable&) { replace_x({stack_x().imag(), 0.0}); }},
+    {"arg", [](MacroTable&) { replace_x({argument(stack_x()), 0.0}); }},
+    {"argd", [](MacroTable&) { replace_x({180.0 * argument(stack_x()) / kPi, 0.0}); }},
+    {"argp", [](MacroTable&) { replace_x({argument(stack_x()) / kPi, 0.0}); }},
+    {"abs", [](MacroTable&) { replace_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0}); }},
+    {"setprecision", [](MacroTable&) { set_precision_from_x(); stack_drop_x(); }},
+    {"getprecision", [](MacroTable&) { push_real(calc.precision); }},
+    {"setstacksize", [](MacroTable&) { set_stack_size_from_x(); }},
+    {"getstacksize", [](MacroTable&) { push_real(calc.stack_size); }},
+    {"setmemorysize", [](MacroTable&) { set_memory_size_from_x(); }},
+    {"getmemorysize", [](MacroTable&) { push_real(calc.memory_size); }},
+    {"setstackdisplaysize", [](MacroTable&) { set_stack_display_size_from_x(); }},
+    {"getstackdisplaysize", [](MacroTable&) { push_real(calc.stack_display_size); }},
+    {"fix", [](MacroTable&) { calc.number_format = 1; }},
+    {"sci", [](MacroTable&) { calc.number_format = 2; }},
+    {"gen", [](MacroTable&) { calc.number_format = 0; }},
+    {"comp", [](MacroTable&) { calc.show_complex = 1; }},
+    {"real", [](MacroTable&) { calc.show_complex = 0; }},
+    {"memp", [](MacroTable&) { calc.mem_display_mode = 0; }},
+    {"memc", [](MacroTable&) { calc.mem_display_mode = 1; }},
+    {"memb", [](MacroTable&) { calc.mem_display_mode = 2; }},
+    {"memh", [](MacroTable&) { calc.mem_display_mode = 3; }},
+    {"showmacros", [](MacroTable& t) { ShowMacros(t); }},
+    {"recordmacro", [](MacroTable& t) { RecordMacroCommand(t); }},
+    {"amort", [](MacroTable&) { run_amort_command(); }},
+    {"q", [](MacroTable&) {}},  // the command loop ends on it
+};
+
+bool starts_with(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// The four forms recognised by their first characters.
+bool run_prefix_form(std::string_view text) {
+  if (starts_with(text, ">>") && text.size() > 2) {
+    save_stack_memory_file(text.substr(2));
+    return true;
+  }
+  if (starts_with(text, "<<") && text.size() > 2) {
+    load_stack_memory_file(text.substr(2));
+    return true;
+  }
+  if (starts_with(text, "<")) {
+    recall_memory(text);
+    return true;
+  }
+  if (starts_with(text, ">")) {
+    store_memory(text);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void interpret_command(std::string_view text, MacroTable& table) {
+  if (calc.stack_size < 1 || calc.memory_size < 1) return;  // no arrays: nothing to act on
+  if (run_prefix_form(text)) return;
+  std::string word = to_lower_ascii(text);
+  for (const Command& c : kCommands) {
+    if (word == c.word) {
+      c.run(table);
+      return;
+    }
+  }
+  run_math_command(word);
+}

@@ -1,0 +1,70 @@
+#include "files/file_helpers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+std::string_view skip_leading_blanks(std::string_view name) {
+  std::size_t i = 0;
+  while (i < name.size()) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c >= 33 && c <= 127) break;
+    if (c == 0) return {};
+    ++i;
+  }
+  return name.substr(i);
+}
+
+bool file_exists(std::string_view name) {
+  std::string path(name);
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (f == nullptr) return false;
+  std::fclose(f);
+  return true;
+}
+
+namespace {
+
+bool write_all(int fd, std::string_view content) {
+  const char* p = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The permissions a replaced file keeps, or those of a new file under the umask.
+mode_t mode_for(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool write_file_atomically(std::string_view name, std::string_view content) {
+  std::string path(name);
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  std::string temp_pattern = path + ".tmpXXXXXX";
+  std::vector<char> temp(temp_pattern.begin(), temp_pattern.end());
+  temp.push_back('\0');
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = write_all(fd, content) && ::fchmod(fd, mode_for(path)) == 0 && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp.data(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.data());
+  return ok;
+}

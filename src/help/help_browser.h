@@ -1,0 +1,3 @@
+#pragma once
+// The help browser of the h and ? commands.
+void show_help_browser();

@@ -1,0 +1,125 @@
+#include "shell/options.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "core/calc_state.h"
+#include "core/number_scan.h"
+#include "files/stack_file.h"
+#include "macros/macro_file_reader.h"
+#include "macros/playback.h"
+
+namespace {
+
+struct OptionState {
+  bool stack_file_seen = false;
+  bool macro_option_used = false;
+};
+
+// The two numbers of "SSS:MMM"; the colon must follow the first number directly.
+bool read_sizes(std::string_view value, int& stack_entries, int& memory_registers) {
+  IntScanResult s = scan_int(value, 0);
+  if (!s.ok || s.end >= value.size() || value[s.end] != ':') return false;
+  IntScanResult m = scan_int(value, s.end + 1);
+  if (!m.ok) return false;
+  stack_entries = static_cast<int>(s.value);
+  memory_registers = static_cast<int>(m.value);
+  return true;
+}
+
+void option_sizes(std::string_view value, const OptionState& st) {
+  if (st.stack_file_seen) return;
+  int s = 0, m = 0;
+  if (!read_sizes(value, s, m)) {
+    free_arrays();  // the default sizes apply unless a later option sets sizes
+    return;
+  }
+  if (!allocate_arrays(s, m)) {
+    screen().write("Cannot allocate enough memory for StackSize:MemSize = ");
+    screen().write(value);
+    screen().write("\n");
+    exit_program(true);
+  }
+}
+
+void option_macro_file(std::string_view value, bool start_first, OptionState& st, MacroTable& table) {
+  if (st.macro_option_used) return;
+  LoadMacroFile(table, value);
+  if (start_first) StartMacro(table, table.count > 0 ? table.keys[0] : 0);
+  st.macro_option_used = true;
+}
+
+void allocate_default_arrays() {
+  if (calc.stack_size != 0 && calc.memory_size != 0) return;
+  if (!allocate_arrays(10, 100)) {
+    screen().write("XXXCannot allocate enough memory for StackSize:MemSize = 10:100\n");
+    exit_program(true);
+  }
+}
+
+}  // namespace
+
+void show_usage(std::string_view program_path) {
+  std::string path(program_path);
+  Screen& s = screen();
+  s.write("\n");
+  s.write("USAGE:  " + path + " [options] \n");
+  s.write("\n");
+  s.write("Where the options are \n");
+  s.write("  -eXXX        XXX is a macro file to load, first macro is run\n");
+  s.write("  -mXXX        XXX is a macro file to load\n");
+  s.write("  -sXXX        XXX is the memory/stack file to load\n");
+  s.write("  -aSSS:MMM    SSS:MMM is the stack:memory size to use\n");
+  s.write("\n");
+  s.write("Notes: 1) The -a option is ignored if the -s option is used.\n");
+  s.write("       2) If both the -e and -m options are used, the second one is ignored.\n");
+  s.write("       3) The order of options does not matter with the exception of 2) above.\n");
+  s.write("\n");
+  s.write("EXAMPLES\n");
+  s.write("\n");
+  s.write(" The following loads macros from file MyMacros.mac and stack and memory\n");
+  s.write(" from file MyData, then runs the first macro in MyMacros.mac\n");
+  s.write(path + " -eMyMacros.mac -sMyData\n");
+  s.write("\n");
+  s.write(" The following loads macros from file MyMacros.mac, sets the stack size to 20\n");
+  s.write(" and the memory size to 50\n");
+  s.write(path + " -mMyMacros.mac -a20:50\n");
+  s.write("\n");
+  s.write("To get more help run the program without options then use help.\n");
+}
+
+void process_options(int count, const char* const* arguments, MacroTable& table) {
+  free_arrays();
+  OptionState st;
+  std::string_view program_path = count > 0 && arguments[0] ? arguments[0] : "pelmora";
+  for (int i = 1; i < count; ++i) {
+    std::string_view arg = arguments[i] ? arguments[i] : "";
+    if (arg.size() < 3 || (arg[0] != '-' && arg[0] != '/')) {
+      show_usage(program_path);
+      exit_program(true);
+    }
+    std::string_view value = arg.substr(2);
+    switch (arg[1]) {
+      case 'a':
+      case 'A':
+        option_sizes(value, st);
+        break;
+      case 'e':
+      case 'E':
+        option_macro_file(value, true, st, table);
+        break;
+      case 'm':
+      case 'M':
+        option_macro_file(value, false, st, table);
+        break;
+      case 's':
+      case 'S':
+        st.stack_file_seen = true;
+        load_stack_memory_file(value);
+        break;
+      default:
+        break;  // unknown options are ignored
+    }
+  }
+  allocate_default_arrays();
+}
