@@ -21,8 +21,7 @@ std::string join_decimals(std::string integer_part, std::string decimals) {
   return integer_part + "." + decimals;
 }
 
-std::string fixed_text(double magnitude, int precision) {
-  DecimalDigits d = exact_decimal_digits(magnitude);
+std::string fixed_text(DecimalDigits d, int precision) {
   // Below one unit of the last place nothing shows, and it is not rounded up.
   if (d.exponent + precision < 0) return "0";
   round_half_up(d, d.exponent + precision + 1);
@@ -34,9 +33,10 @@ std::string fixed_text(double magnitude, int precision) {
 }
 
 std::string exponent_text(int exponent) {
-  std::string digits = std::to_string(std::abs(exponent));
-  if (digits.size() < 2) digits.insert(0, "0");
-  return (exponent < 0 ? "e-" : "e+") + digits;
+  std::string text = exponent < 0 ? "e-" : "e+";
+  const int magnitude = std::abs(exponent);
+  if (magnitude < 10) text += '0';  // at least two exponent digits
+  return text += std::to_string(magnitude);
 }
 
 std::string scientific_text(DecimalDigits d, int precision) {
@@ -46,11 +46,11 @@ std::string scientific_text(DecimalDigits d, int precision) {
 }
 
 std::string magnitude_text(double magnitude, int number_format, int precision) {
-  if (number_format == kFixed) return fixed_text(magnitude, precision);
   DecimalDigits d = exact_decimal_digits(magnitude);
+  if (number_format == kFixed) return fixed_text(d, precision);
   if (number_format == kScientific) return scientific_text(d, precision);
   // General: the notation follows the exponent of the value before rounding.
-  if (d.exponent >= -4 && d.exponent <= precision) return fixed_text(magnitude, precision);
+  if (d.exponent >= -4 && d.exponent <= precision) return fixed_text(d, precision);
   return scientific_text(d, precision);
 }
 
@@ -90,7 +90,11 @@ std::string format_real(double v, int number_format, int precision) {
 std::string format_number(double v) { return format_real(v, calc.number_format, calc.precision); }
 
 std::string format_cartesian(Complex z) {
-  return "(" + format_number(z.real()) + ", " + format_number(z.imag()) + ")";
+  std::string text = "(";
+  text += format_number(z.real());
+  text += ", ";
+  text += format_number(z.imag());
+  return text += ")";
 }
 
 std::string format_polar(Complex z) {
