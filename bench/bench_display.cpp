@@ -1,0 +1,61 @@
+// Time to turn numbers into text and to draw a whole calculator screen.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "core/calc_state.h"
+#include "display/draw_screen.h"
+#include "display/number_format.h"
+#include "macros/macro_table.h"
+
+namespace {
+
+void set_format(int number_format, int precision) {
+  reset_calc_state();
+  calc.number_format = number_format;
+  calc.precision = precision;
+}
+
+// Arguments: value index, number format, precision.
+constexpr double kValues[] = {1234.5678, 1.0 / 3, 1e-300, 1.7976931348623157e308, 5e-324};
+
+void BM_format_number(benchmark::State& state) {
+  set_format(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  const double v = kValues[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(format_number(v));
+}
+BENCHMARK(BM_format_number)
+    ->ArgNames({"value", "format", "P"})
+    ->Args({0, 0, 3})    // 1234.5678, general
+    ->Args({1, 0, 13})   // 1/3, general, all digits
+    ->Args({1, 2, 3})    // 1/3, scientific
+    ->Args({2, 0, 3})    // 1e-300: a long exact expansion
+    ->Args({3, 1, 3})    // the largest double in fixed notation: 309 digits
+    ->Args({4, 2, 3});   // the smallest subnormal: 751 digits
+
+void BM_format_stack_entry(benchmark::State& state) {
+  set_format(0, 3);
+  const Complex z{3.25, -4.5};
+  for (auto _ : state) benchmark::DoNotOptimize(format_cartesian(z) + " = " + format_polar(z));
+}
+BENCHMARK(BM_format_stack_entry);
+
+// Arguments: number of non-zero memory registers, stack entries shown.
+void BM_draw_screen(benchmark::State& state) {
+  reset_calc_state();
+  allocate_arrays(100, 100);
+  for (int i = 0; i < state.range(0); ++i) calc.memory[i] = {std::sqrt(i + 2.0), -1.0 / (i + 3)};
+  for (int i = 0; i < 100; ++i) calc.stack[i] = {i * 1.5, std::sin(i)};
+  calc.stack_display_size = static_cast<int>(state.range(1));
+  MacroTable table;
+  for (auto _ : state) draw_screen(table);
+  free_arrays();
+}
+BENCHMARK(BM_draw_screen)
+    ->ArgNames({"registers", "shown"})
+    ->Args({0, 4})    // the start screen
+    ->Args({10, 8})   // a busy screen that still fits
+    ->Args({100, 100});  // every register and entry: the screen scrolls
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "display/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/calc_state.h"
+#include "display/decimal_digits.h"
+
+namespace {
+
+constexpr int kFixed = 1;
+constexpr int kScientific = 2;
+constexpr int kMinPrecision = 1;
+constexpr int kMaxPrecision = 13;
+
+// "5", "5.25": drops trailing zeros of the decimals, and the point with them.
+std::string join_decimals(std::string integer_part, std::string decimals) {
+  decimals.erase(decimals.find_last_not_of('0') + 1);
+  if (decimals.empty()) return integer_part;
+  return integer_part + "." + decimals;
+}
+
+std::string fixed_text(DecimalDigits d, int precision) {
+  // Below one unit of the last place nothing shows, and it is not rounded up.
+  if (d.exponent + precision < 0) return "0";
+  round_half_up(d, d.exponent + precision + 1);
+  if (d.exponent < 0) {
+    return join_decimals("0", std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits);
+  }
+  const auto integer_digits = static_cast<std::size_t>(d.exponent) + 1;
+  return join_decimals(d.digits.substr(0, integer_digits), d.digits.substr(integer_digits));
+}
+
+std::string exponent_text(int exponent) {
+  std::string text = exponent < 0 ? "e-" : "e+";
+  const int magnitude = std::abs(exponent);
+  if (magnitude < 10) text += '0';  // at least two exponent digits
+  return text += std::to_string(magnitude);
+}
+
+std::string scientific_text(DecimalDigits d, int precision) {
+  round_half_up(d, precision + 1);
+  d.digits.resize(static_cast<std::size_t>(precision) + 1);  // a carry adds a digit
+  return join_decimals(d.digits.substr(0, 1), d.digits.substr(1)) + exponent_text(d.exponent);
+}
+
+std::string magnitude_text(double magnitude, int number_format, int precision) {
+  DecimalDigits d = exact_decimal_digits(magnitude);
+  if (number_format == kFixed) return fixed_text(d, precision);
+  if (number_format == kScientific) return scientific_text(d, precision);
+  // General: the notation follows the exponent of the value before rounding.
+  if (d.exponent >= -4 && d.exponent <= precision) return fixed_text(d, precision);
+  return scientific_text(d, precision);
+}
+
+double angle_in_unit(double theta, int angle_mode) {
+  switch (angle_mode) {
+    case 1:
+      return theta;
+    case 2:
+      return theta / kPi;
+    default:
+      return 180.0 * theta / kPi;
+  }
+}
+
+const char* unit_text(int angle_mode) {
+  switch (angle_mode) {
+    case 1:
+      return " rad";
+    case 2:
+      return " pi rad";
+    default:
+      return " degrees";
+  }
+}
+
+}  // namespace
+
+std::string format_real(double v, int number_format, int precision) {
+  precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+  if (std::isnan(v)) return "nan";
+  if (v == 0) return number_format == kScientific ? "0e+00" : "0";
+  const std::string sign = v < 0 ? "-" : "";
+  if (std::isinf(v)) return sign + "inf";
+  return sign + magnitude_text(std::fabs(v), number_format, precision);
+}
+
+std::string format_number(double v) { return format_real(v, calc.number_format, calc.precision); }
+
+std::string format_cartesian(Complex z) {
+  std::string text = "(";
+  text += format_number(z.real());
+  text += ", ";
+  text += format_number(z.imag());
+  return text += ")";
+}
+
+std::string format_polar(Complex z) {
+  // hypot cannot overflow for parts whose squares would.
+  const double modulus = std::hypot(z.real(), z.imag());
+  // atan2 of signed zeros gives +-pi; a zero value has angle 0.
+  const double theta = (z.real() == 0 && z.imag() == 0) ? 0.0 : std::atan2(z.imag(), z.real());
+  const double angle = angle_in_unit(theta, calc.angle_mode);
+  return format_number(modulus) + " @ " + format_real(angle, kFixed, calc.precision) +
+         unit_text(calc.angle_mode);
+}

@@ -1,0 +1,36 @@
+#include "display/status_line.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "core/calc_state.h"
+
+namespace {
+
+const char* format_word(int number_format) {
+  switch (number_format) {
+    case 1:
+      return "fix";
+    case 2:
+      return "sci";
+    default:
+      return "gen";
+  }
+}
+
+}  // namespace
+
+void show_status_line() {
+  Screen& s = screen();
+  s.write("\nh or ? for help,  q to quit,    Stack Size=");
+  s.write(std::to_string(calc.stack_size));
+  s.write(" Mem Size=");
+  s.write(std::to_string(calc.memory_size));
+  s.write("  ");
+  s.write(format_word(calc.number_format));
+  s.write("(" + std::to_string(calc.precision) + ")\n");
+}
+
+void show_macro_file_line(const MacroTable& table) {
+  screen().write("MacroFile \"" + table.file_name + "\"  " + (calc.slow_macros == 1 ? "slow" : "fast"));
+}
