@@ -76,11 +76,11 @@ TEST_F(KeyboardHelpers, FlushDiscardsOnlyKeysTypedAhead) {
   EXPECT_EQ(keyboard().read_byte(), '3');
 }
 
-TEST_F(KeyboardHelpers, WaitKeyGivesTheFirstKeyAfterTheFlush) {
+TEST_F(KeyboardHelpers, WaitKeyTakesAWholeExtendedKeyAfterTheFlush) {
   keys->add("xy", true);
-  keys->add(std::string("\0\x3b", 2));
+  keys->add(std::string("\0\x3b", 2) + "z");
   EXPECT_EQ(wait_key(), 0);
-  EXPECT_EQ(keyboard().read_byte(), 0x3b);
+  EXPECT_EQ(keyboard().read_byte(), 'z');
 }
 
 }  // namespace

@@ -192,4 +192,19 @@ TEST(HelpBrowser, AfterAnExtendedKeyTheMenuStillTakesLetters) {
   EXPECT_EQ(s.line(1), "HELP DISPLAY 1/1");
 }
 
+// An extended key at a paging prompt turns the page like any key; its code
+// byte must not be taken as the next key (the left arrow's code is that of K).
+TEST(HelpBrowser, ExtendedKeyAtAPagingPromptTurnsOnePage) {
+  Session s;
+  s.type("?c<left>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.line(1), "HELP COMMANDS 2/5");
+
+  Session t;
+  t.type("?m<left>");
+  EXPECT_FALSE(t.run());
+  EXPECT_EQ(t.line(1), "HELP MATH 2/2");
+  expect_menu(t);
+}
+
 }  // namespace
