@@ -85,8 +85,7 @@ void recall_memory(std::string_view text) {
   if (register_number(text, n)) stack_push(calc.memory[n]);
 }
 
-bool allocate_arrays(int stack_entries, int memory_registers) {
-  free_arrays();
+bool check_array_sizes(int stack_entries, int memory_registers) {
   if (stack_entries < 1 || stack_entries > kMaxEntries) {
     screen().write("   ccc\n");
     return false;
@@ -95,6 +94,12 @@ bool allocate_arrays(int stack_entries, int memory_registers) {
     screen().write("   mmm\n");
     return false;
   }
+  return true;
+}
+
+bool allocate_arrays(int stack_entries, int memory_registers) {
+  free_arrays();
+  if (!check_array_sizes(stack_entries, memory_registers)) return false;
   calc.stack.assign(static_cast<std::size_t>(stack_entries), Complex{});
   calc.memory.assign(static_cast<std::size_t>(memory_registers), Complex{});
   calc.stack_size = stack_entries;

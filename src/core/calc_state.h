@@ -58,6 +58,10 @@ void set_precision_from_x();
 void store_memory(std::string_view text);
 void recall_memory(std::string_view text);
 
+// True when both sizes can be had (1 to kMaxEntries). Otherwise writes
+// "   ccc" (the stack size) or "   mmm" (the memory size) on its own line and
+// gives false; nothing else changes, so a caller can refuse before releasing.
+bool check_array_sizes(int stack_entries, int memory_registers);
 // Releases both arrays and allocates new ones of the given sizes, all zeros.
 // Writes "   ccc" or "   mmm" on its own line when a size cannot be had (below
 // 1 or above kMaxEntries); then no array exists and both sizes are 0.

@@ -3,7 +3,19 @@
 
 #include <string_view>
 
-// name is the text after ">>" as typed.
+// name is the text after ">>" as typed; leading blanks are not part of the file
+// name. A file that cannot be written is reported and the old one stays.
 void save_stack_memory_file(std::string_view name);
+
 // name is the text after "<<" or "-s" as typed; true when the file was loaded.
 bool load_stack_memory_file(std::string_view name);
+
+// How a load ended. Every outcome but kLoaded has shown its message and waited
+// for a key, and left the stack, the memory and their sizes as they were.
+enum class StackFileLoad {
+  kLoaded,
+  kMissing,          // the file cannot be opened
+  kNotStackFile,     // the first line holds no two numbers
+  kSizesUnavailable  // a size below 1 or above kMaxEntries
+};
+StackFileLoad load_stack_memory_file_outcome(std::string_view name);

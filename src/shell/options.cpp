@@ -50,6 +50,14 @@ void option_macro_file(std::string_view value, bool start_first, OptionState& st
   st.macro_option_used = true;
 }
 
+// Every -s loads its file. The loader keeps the arrays when a file's sizes
+// cannot be had; at start-up they are released instead, so that the default
+// sizes follow.
+void option_stack_file(std::string_view value, OptionState& st) {
+  st.stack_file_seen = true;
+  if (load_stack_memory_file_outcome(value) == StackFileLoad::kSizesUnavailable) free_arrays();
+}
+
 void allocate_default_arrays() {
   if (calc.stack_size != 0 && calc.memory_size != 0) return;
   if (!allocate_arrays(10, 100)) {
@@ -116,8 +124,7 @@ void process_options(int count, const char* const* arguments, MacroTable& table)
         break;
       case 's':
       case 'S':
-        st.stack_file_seen = true;
-        load_stack_memory_file(value);
+        option_stack_file(value, st);
         break;
       default:
         break;  // unknown options are ignored

@@ -1,0 +1,105 @@
+#include "files/stack_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+#include "core/calc_state.h"
+#include "display/keyboard_helpers.h"
+#include "files/file_helpers.h"
+#include "files/line_reader.h"
+#include "files/stack_file_format.h"
+#include "files/stack_file_reader.h"
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+FilePtr open_for_reading(std::string_view name) {
+  std::string path(name);
+  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
+  return FilePtr(std::fopen(path.c_str(), "r"));
+}
+
+// The file messages share one shape: the name as typed, what is wrong with the
+// file, and a request to hit a key.
+void show_file_message(std::string_view name, std::string_view problem) {
+  Screen& s = screen();
+  s.write("\n\n");
+  s.write(name);
+  s.write(problem);
+  s.write("\n\nHit any key to continue..\n");
+  wait_key();
+}
+
+bool array_sizes_fit(ArraySizes sizes) {
+  return sizes.stack_entries >= 1 && sizes.stack_entries <= kMaxEntries && sizes.memory_registers >= 1 &&
+         sizes.memory_registers <= kMaxEntries;
+}
+
+void show_sizes_unavailable(std::string_view name, ArraySizes sizes) {
+  Screen& s = screen();
+  // The "   ccc" or "   mmm" line stands on a line of its own, also after the
+  // entry that typed the command.
+  if (s.column() != 1) s.write("\n");
+  check_array_sizes(sizes.stack_entries, sizes.memory_registers);
+  s.write("Cannot allocate enough memory for stack and memory from file ");
+  s.write(name);
+  s.write("\n");
+  s.write("File is not loaded.  Hit any key to continue.. ");
+  wait_key();
+  s.write("\n");
+}
+
+// The sizes have been checked, so the new arrays can always be had.
+void take_records(ArraySizes sizes, const StackFileRecords& records) {
+  allocate_arrays(sizes.stack_entries, sizes.memory_registers);
+  std::copy(records.memory.begin(), records.memory.end(), calc.memory.begin());
+  std::copy(records.stack.begin(), records.stack.end(), calc.stack.begin());
+}
+
+}  // namespace
+
+void save_stack_memory_file(std::string_view name) {
+  std::string text = format_stack_memory_file(calc.stack, calc.memory);
+  if (!write_file_atomically(skip_leading_blanks(name), text))
+    show_file_message(name, " cannot be written");
+}
+
+StackFileLoad load_stack_memory_file_outcome(std::string_view name) {
+  FilePtr file = open_for_reading(skip_leading_blanks(name));
+  if (!file) {
+    show_file_message(name, " does not exist");
+    return StackFileLoad::kMissing;
+  }
+  std::optional<ArraySizes> sizes;
+  StackFileRecords records;
+  {
+    LineReader lines(file.get());
+    sizes = read_stack_file_header(lines);
+    if (sizes) records = read_stack_file_records(lines, *sizes);
+  }
+  file.reset();  // closed before any message waits for a key
+
+  if (!sizes) {
+    show_file_message(name, " is not a stack and memory file");
+    return StackFileLoad::kNotStackFile;
+  }
+  // Checked before anything is released, so a bad file never costs the
+  // calculator the arrays it has.
+  if (!array_sizes_fit(*sizes)) {
+    show_sizes_unavailable(name, *sizes);
+    return StackFileLoad::kSizesUnavailable;
+  }
+  take_records(*sizes, records);
+  return StackFileLoad::kLoaded;
+}
+
+bool load_stack_memory_file(std::string_view name) {
+  return load_stack_memory_file_outcome(name) == StackFileLoad::kLoaded;
+}
