@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +53,8 @@ struct Count {
   double periods;
   long long lines;
 };
+
+void PrintTo(const Count& c, std::ostream* os) { *os << c.years << " years, " << c.periods << " a year"; }
 
 class LineCounts : public ::testing::TestWithParam<Count> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -44,6 +46,8 @@ struct Notation {
   double value;
   const char* field;  // the 15 characters after the key
 };
+
+void PrintTo(const Notation& c, std::ostream* os) { *os << c.value; }
 
 class DataNotation : public ::testing::TestWithParam<Notation> {};
 
@@ -99,6 +103,8 @@ struct Damaged {
   double nyears;    // the first figure afterwards
   double periods;   // the second
 };
+
+void PrintTo(const Damaged& c, std::ostream* os) { *os << c.what; }
 
 class DamagedFiles : public ::testing::TestWithParam<Damaged> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -28,6 +30,8 @@ struct Entry {
   double stored;
   std::int16_t mark;
 };
+
+void PrintTo(const Entry& c, std::ostream* os) { *os << static_cast<char>(c.key) << " " << c.v; }
 
 class Entries : public ::testing::TestWithParam<Entry> {};
 
@@ -70,6 +74,8 @@ struct PeriodsCase {
   double payment;
 };
 
+void PrintTo(const PeriodsCase& c, std::ostream* os) { *os << c.periods; }
+
 class PeriodsChange : public ::testing::TestWithParam<PeriodsCase> {};
 
 TEST_P(PeriodsChange, KeepsTheMonthlyPaymentUnlessTheNewValueIsTiny) {
@@ -101,6 +107,8 @@ struct Overflow {
   int key;
   double v;
 };
+
+void PrintTo(const Overflow& c, std::ostream* os) { *os << c.what; }
 
 class Overflows : public ::testing::TestWithParam<Overflow> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -38,6 +40,8 @@ struct Figure {
   Quantity quantity;
   double expected;
 };
+
+void PrintTo(const Figure& c, std::ostream* os) { *os << c.what; }
 
 double work_out(const Figure& f) {
   switch (f.quantity) {
@@ -111,6 +115,8 @@ struct Refusal {
   Loan loan;
   std::string_view message;
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
 
 Loan with_periods(Loan loan, double periods) {
   loan.PeriodsPerYear = periods;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -17,6 +19,8 @@ struct Money {
   double amount;
   const char* text;
 };
+
+void PrintTo(const Money& c, std::ostream* os) { *os << c.amount; }
 
 class MoneyFields : public ::testing::TestWithParam<Money> {};
 
