@@ -73,7 +73,7 @@ bool write_amortization_table(const Loan& loan) {
       ask_output_file("\nEnter the file in which to save the amortization table: ");
   if (!name) return false;
   if (amortization_line_count(loan) > kMostTableLines) {
-    report_file_problem(*name, " not written: the table would have more than a million lines");
+    report_file_problem(*name, " not written: over a million lines");
     return false;
   }
   screen().write("\nWriting amortization table, please wait..\n");

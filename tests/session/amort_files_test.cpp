@@ -147,6 +147,22 @@ TEST_F(AmortFiles, AShortDataFileSetsOnlyTheFiguresItHolds) {
   EXPECT_EQ(s.line(2).substr(0, 38), label("Interest ") + "      11.627%");
 }
 
+TEST_F(AmortFiles, AFolderGivenAsDataFileIsReportedUnreadable) {
+  Session s;
+  run_amort(s, "<f9>%D<enter>");
+  EXPECT_EQ(s.line(24), dir_ + " could not be read");
+  EXPECT_EQ(s.line(25), "   Hit any key to continue..");
+}
+
+TEST_F(AmortFiles, OnlyTheStartOfAHugeDataFileIsRead) {
+  // A key that runs past the part that is read: as if the file ended there.
+  put_file("huge.dat", "Nyears 20\n" + std::string(70000, 'K') + " 4\n");
+  Session s;
+  run_amort(s, "<f9>%D/huge.dat<enter>");
+  EXPECT_EQ(s.line(3), label("Term ") + "          20    figures are consistant");
+  EXPECT_EQ(s.line(5), label("periods per Year ") + "          12");
+}
+
 struct Overwrite {
   const char* answer;
   bool replaced;
