@@ -1,0 +1,38 @@
+#include "amort/amort_keys.h"
+
+#include "console/console.h"
+#include "console/line_input.h"
+#include "core/number_scan.h"
+#include "display/keyboard_helpers.h"
+
+namespace {
+
+// Longer than any line the console line input accepts, so nothing is cut.
+constexpr std::size_t kWholeLine = 256;
+
+}  // namespace
+
+void wait_any_key() {
+  if (wait_key() == 0) keyboard().read_byte();
+}
+
+int read_answer_key() {
+  int key = keyboard().read_byte();
+  if (key != 0) return key;
+  keyboard().read_byte();
+  return 0;
+}
+
+std::string read_amort_word() {
+  for (;;) {
+    std::string word = read_console_word(kWholeLine);
+    if (!word.empty()) return word;
+  }
+}
+
+std::optional<double> read_amort_number() {
+  std::string word = read_amort_word();
+  ScanResult number = scan_double(word, 0);
+  if (!number.ok) return std::nullopt;
+  return number.value;
+}

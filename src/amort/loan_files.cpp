@@ -1,0 +1,105 @@
+#include "amort/loan_files.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "amort/amort_keys.h"
+#include "amort/amortization_table.h"
+#include "amort/loan_data_file.h"
+#include "console/console.h"
+#include "files/file_helpers.h"
+
+namespace {
+
+// A data file is eight short lines; reading stops here so that a huge file or
+// a device that never ends cannot stall the program.
+constexpr std::size_t kMostDataFileBytes = 64 * 1024;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+void report_file_problem(std::string_view name, std::string_view problem) {
+  screen().write(name);
+  screen().write(problem);
+  screen().write("\n   Hit any key to continue..");
+  wait_any_key();
+}
+
+// A typed file name, or nothing when it is too long (reported). The console
+// line input does not echo Enter; the cursor moves on as if it did.
+std::optional<std::string> read_file_name() {
+  std::string name = read_amort_word();
+  screen().put('\n');
+  if (name.size() <= kLongestFileName) return name;
+  report_file_problem("", "File name too long (at most 49 characters)");
+  return std::nullopt;
+}
+
+bool write_or_report(const std::string& name, std::string_view content) {
+  if (write_file_atomically(name, content)) return true;
+  report_file_problem(name, " could not be written");
+  return false;
+}
+
+// The file's first kMostDataFileBytes bytes, or nothing when reading failed.
+std::optional<std::string> read_start_of_file(const std::string& name) {
+  File file(std::fopen(name.c_str(), "r"));
+  if (!file) return std::nullopt;
+  std::string text(kMostDataFileBytes, '\0');
+  std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
+  if (std::ferror(file.get())) return std::nullopt;
+  text.resize(got);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> ask_output_file(std::string_view prompt) {
+  screen().write(prompt);
+  std::optional<std::string> name = read_file_name();
+  if (name && file_exists(*name)) {
+    screen().write(*name);
+    screen().write(" exists.  Overwrite it? (y,N) ");
+    int answer = read_answer_key();
+    if (answer != 'y' && answer != 'Y') return std::nullopt;
+  }
+  return name;
+}
+
+bool write_amortization_table(const Loan& loan) {
+  std::optional<std::string> name =
+      ask_output_file("\nEnter the file in which to save the amortization table: ");
+  if (!name) return false;
+  if (amortization_line_count(loan) > kMostTableLines) {
+    report_file_problem(*name, " not written: over a million lines");
+    return false;
+  }
+  screen().write("\nWriting amortization table, please wait..\n");
+  return write_or_report(*name, amortization_table_text(loan));
+}
+
+bool write_loan_data(const Loan& loan) {
+  std::optional<std::string> name =
+      ask_output_file("\nEnter the file in which to save the amortization data: ");
+  if (!name) return false;
+  return write_or_report(*name, loan_data_text(loan));
+}
+
+bool read_loan_data(Loan& loan) {
+  screen().write("\nEnter the file from which to read the amortization data ");
+  std::optional<std::string> name = read_file_name();
+  if (!name) return false;
+  if (!file_exists(*name)) {
+    report_file_problem(*name, " does not exist");
+    return false;
+  }
+  std::optional<std::string> text = read_start_of_file(*name);
+  if (!text) {
+    report_file_problem(*name, " could not be read");
+    return false;
+  }
+  read_loan_figures(*text, loan);
+  return true;
+}

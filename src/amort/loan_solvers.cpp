@@ -1,0 +1,157 @@
+#include "amort/loan_solvers.h"
+
+#include <cmath>
+#include <string>
+
+#include "amort/amort_keys.h"
+#include "console/console.h"
+
+namespace {
+
+// Rates per period below this are taken as no interest at all.
+constexpr double kSmallestRate = 1e-20;
+constexpr double kConvergence = 1e-12;
+
+Solution refuse(std::string_view why) { return Solution{0, why, false}; }
+
+Solution finite_or_refused(double value) {
+  if (!std::isfinite(value)) return refuse(kNoResult);
+  return Solution{value, {}, false};
+}
+
+// (1 - (1 + r)^-n) / r: what one unit paid each period is worth today.
+double annuity_factor(double r, double n) { return (1 - std::pow(1 + r, -n)) / r; }
+
+// Guards shared by the payment and loan-amount solvers.
+std::string_view annuity_refusal(const Loan& loan) {
+  if (!(loan.PeriodsPerYear > 0)) return kPeriodsNotPositive;
+  if (rate_per_period(loan) < kSmallestRate) return kRateTooSmall;
+  if (!(loan.Nyears > 0)) return kTermNotPositive;
+  return {};
+}
+
+struct NewtonResult {
+  double rate = 0;
+  bool converged = false;
+  bool finite = true;
+};
+
+// Newton's method on the annuity factor: the rate per period x at which
+// payments of 1 over n periods are worth a today.
+NewtonResult newton_rate_per_period(double a, double n, double start) {
+  NewtonResult result;
+  double x = start;
+  for (int step = 0; step < kRateStepLimit; ++step) {
+    double q = std::pow(1 + x, -n);
+    double f = (1 - q) / x - a;
+    double slope = (q + x * n * q / (1 + x) - 1) / (x * x);
+    double next = x - f / slope;
+    if (!std::isfinite(next)) {
+      result.finite = false;
+      return result;
+    }
+    // Divided by x with its sign: a negative estimate ends the iteration.
+    bool done = std::fabs(next - x) / x < kConvergence;
+    x = next;
+    if (done) {
+      result.converged = true;
+      break;
+    }
+  }
+  result.rate = x;
+  return result;
+}
+
+void store(Loan& loan, double Loan::*field, double value) {
+  loan.*field = value;
+  loan.Inconsistent = 0;
+}
+
+bool solve_into(Loan& loan, double Loan::*field, const Solution& solution) {
+  if (solution.refused()) {
+    report_loan_error(solution.refusal);
+    return false;
+  }
+  store(loan, field, solution.value);
+  return true;
+}
+
+void show_rate_caution() {
+  screen().write("\n\nCAUTION, this might be a bad result for interest.. hit any key to continue");
+  wait_any_key();
+  screen().clear();
+}
+
+}  // namespace
+
+Solution payment_solution(const Loan& loan) {
+  if (std::string_view why = annuity_refusal(loan); !why.empty()) return refuse(why);
+  double factor = annuity_factor(rate_per_period(loan), number_of_payments(loan));
+  return finite_or_refused(loan.InitialPrincipal / factor);
+}
+
+Solution principal_solution(const Loan& loan) {
+  if (std::string_view why = annuity_refusal(loan); !why.empty()) return refuse(why);
+  double factor = annuity_factor(rate_per_period(loan), number_of_payments(loan));
+  return finite_or_refused(factor * loan.Payment);
+}
+
+Solution term_solution(const Loan& loan) {
+  if (!(loan.PeriodsPerYear > 0)) return refuse(kPeriodsNotPositive);
+  if (loan.Payment == 0) return refuse(kPaymentIsZero);
+  double a = loan.InitialPrincipal / loan.Payment;
+  double r = rate_per_period(loan);
+  double b = 1 - a * r;
+  if (b < kSmallestRate || r < kSmallestRate) return refuse(kTermRefused);
+  double payments = -std::log(b) / std::log(1 + r);
+  return finite_or_refused(payments / loan.PeriodsPerYear);
+}
+
+Solution rate_solution(const Loan& loan, RateMode mode) {
+  if (!(loan.PeriodsPerYear > 0)) return refuse(kPeriodsNotPositive);
+  if (!(loan.Nyears > 0)) return refuse(kTermNotPositive);
+  if (loan.Payment == 0) return refuse(kPaymentIsZero);
+  double n = number_of_payments(loan);
+  double amount = mode == RateMode::apr ? loan_less_closing_costs(loan) : loan.InitialPrincipal;
+  double a = amount / loan.Payment;
+  double start = (n - a) / (n * (n + 1));
+  if (start == 0) return refuse(kNoInterestToFind);
+  if (!std::isfinite(start)) return refuse(kNoResult);
+  NewtonResult newton = newton_rate_per_period(a, n, start);
+  if (!newton.finite) return refuse(kNoResult);
+  Solution solution = finite_or_refused(newton.rate * loan.PeriodsPerYear);
+  solution.step_limit_reached = !newton.converged;
+  return solution;
+}
+
+bool solve_payment(Loan& loan) { return solve_into(loan, &Loan::Payment, payment_solution(loan)); }
+
+bool solve_principal(Loan& loan) {
+  return solve_into(loan, &Loan::InitialPrincipal, principal_solution(loan));
+}
+
+bool solve_term(Loan& loan) { return solve_into(loan, &Loan::Nyears, term_solution(loan)); }
+
+bool solve_rate(Loan& loan, RateMode mode) {
+  Solution solution = rate_solution(loan, mode);
+  if (solution.refused()) {
+    report_loan_error(solution.refusal);
+    return false;
+  }
+  // The last estimate is used all the same; the caution says it may be poor.
+  if (solution.step_limit_reached) show_rate_caution();
+  if (mode == RateMode::apr) {
+    loan.YearlyRateAPR = solution.value;
+  } else {
+    store(loan, &Loan::YearlyRate, solution.value);
+  }
+  return true;
+}
+
+void report_loan_error(std::string_view message) {
+  Screen& s = screen();
+  s.put('\n');
+  s.write(message);
+  s.write("\nHit any key to continue ..");
+  wait_any_key();
+}
