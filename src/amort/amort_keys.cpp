@@ -12,16 +12,9 @@ constexpr std::size_t kWholeLine = 256;
 
 }  // namespace
 
-void wait_any_key() {
-  if (wait_key() == 0) keyboard().read_byte();
-}
+void wait_any_key() { wait_key(); }
 
-int read_answer_key() {
-  int key = keyboard().read_byte();
-  if (key != 0) return key;
-  keyboard().read_byte();
-  return 0;
-}
+int read_answer_key() { return read_whole_key(); }
 
 std::string read_amort_word() {
   for (;;) {

@@ -2,16 +2,11 @@
 
 #include "console/console.h"
 
-namespace {
-
-// An extended key is two bytes; its code must never count as the next key.
-int read_one_key() {
+int read_whole_key() {
   int key = keyboard().read_byte();
   if (key == 0) keyboard().read_byte();
   return key;
 }
-
-}  // namespace
 
 void flush_keyboard() {
   while (keyboard().key_waiting()) keyboard().read_byte();
@@ -19,14 +14,14 @@ void flush_keyboard() {
 
 int wait_key() {
   flush_keyboard();
-  return read_one_key();
+  return read_whole_key();
 }
 
 bool wait_next_screen() {
   flush_keyboard();
   screen().move_to(1, 25);
   screen().write("Hit any key for next screen (ESC to exit)..");
-  int key = read_one_key();
+  int key = read_whole_key();
   screen().clear();
   flush_keyboard();
   return key != 27;

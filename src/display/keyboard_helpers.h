@@ -1,6 +1,10 @@
 #pragma once
 // The small keyboard and paging routines that the screens share.
 
+// Waits for one key and gives its first byte: 0 for an extended key, whose
+// code is read too, so that it can never count as the next key. For answers to
+// questions and messages, which are never part of a macro.
+int read_whole_key();
 // Discards every key already typed and not yet read.
 void flush_keyboard();
 // flush_keyboard, then waits for one key and gives it (0 for an extended key,
