@@ -38,6 +38,11 @@ Complex square_in_range(Complex u) {
 // errors of those products, are normal finite doubles.
 bool products_in_range(int exponent_sum) { return exponent_sum > -900 && exponent_sum < 1000; }
 
+// Operands whose larger parts lie in this range need no scaling at all for a
+// product, a square or a quotient: every product of two parts and its
+// rounding error stays normal and finite.
+bool needs_no_scaling(Complex v) { return within_exponent(v, 0x1p-440, 0x1p+440); }
+
 // a / b for double-double operands, rounded once to double.
 double quotient(DoubleDouble a, DoubleDouble b) {
   double q = a.hi / b.hi;
@@ -45,7 +50,7 @@ double quotient(DoubleDouble a, DoubleDouble b) {
   return q + r.hi / b.hi;
 }
 
-// n / d for operands whose larger parts lie in [1, 2): numerator and
+// n / d for operands that need no scaling: numerator and
 // denominator are formed exactly as double-doubles, so the only rounding
 // that matters is the final one.
 Complex divide_mantissas(Complex n, Complex d) {
@@ -59,6 +64,7 @@ Complex divide_mantissas(Complex n, Complex d) {
 }  // namespace
 
 Complex accurate_multiply(Complex u, Complex v) {
+  if (needs_no_scaling(u) && needs_no_scaling(v)) return multiply_in_range(u, v);
   if (!is_finite(u) || !is_finite(v)) return u * v;  // the library's rules for infinities
   ScaledComplex su = split_scale(u);
   ScaledComplex sv = split_scale(v);
@@ -68,6 +74,7 @@ Complex accurate_multiply(Complex u, Complex v) {
 }
 
 Complex accurate_square(Complex u) {
+  if (needs_no_scaling(u)) return square_in_range(u);
   if (!is_finite(u)) return u * u;
   ScaledComplex su = split_scale(u);
   if (products_in_range(2 * su.exponent)) return square_in_range(u);
@@ -75,6 +82,7 @@ Complex accurate_square(Complex u) {
 }
 
 Complex accurate_divide(Complex n, Complex d) {
+  if (needs_no_scaling(n) && needs_no_scaling(d)) return divide_mantissas(n, d);
   if (!is_finite(n) || !is_finite(d) || is_zero(d)) return n / d;
   ScaledComplex sn = split_scale(n);
   ScaledComplex sd = split_scale(d);

@@ -67,14 +67,11 @@ inline DoubleDouble dd_mul(DoubleDouble a, DoubleDouble b) {
   return fast_two_sum(p.hi, p.lo);
 }
 
+// A quotient and one correction: relative error a few times 2^-106.
 inline DoubleDouble dd_div(DoubleDouble a, DoubleDouble b) {
   double q1 = a.hi / b.hi;
   DoubleDouble r = dd_sub(a, dd_mul(b, q1));
-  double q2 = r.hi / b.hi;
-  r = dd_sub(r, dd_mul(b, q2));
-  double q3 = r.hi / b.hi;
-  DoubleDouble q = fast_two_sum(q1, q2);
-  return dd_add(q, q3);
+  return fast_two_sum(q1, r.hi / b.hi);
 }
 
 // The double nearest to the pair.

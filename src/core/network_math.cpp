@@ -23,6 +23,7 @@ PreciseComplex precise_product(Complex u, Complex v) {
 }
 
 DoubleDouble scale_dd(DoubleDouble a, int exponent) {
+  if (exponent == 0) return a;
   return {std::scalbn(a.hi, exponent), std::scalbn(a.lo, exponent)};
 }
 
@@ -35,6 +36,13 @@ PreciseComplex add_precise(PreciseComplex a, PreciseComplex b) {
 }
 
 Complex round_precise(PreciseComplex v) { return {dd_round(v.re), dd_round(v.im)}; }
+
+// Operands in this range are used as they stand: products of two or three of
+// them, and their sums, stay far inside the double range.
+bool moderate(Complex x, Complex y, Complex z) {
+  auto ok = [](Complex v) { return within_exponent(v, 0x1p-300, 0x1p+300); };
+  return ok(x) && ok(y) && ok(z);
+}
 
 int largest_exponent(Complex x, Complex y, Complex z) {
   int e = 0;
@@ -49,7 +57,7 @@ int largest_exponent(Complex x, Complex y, Complex z) {
 
 // x + y + z as mantissa·2^exponent; the mantissa is rounded once.
 ScaledComplex scaled_sum(Complex x, Complex y, Complex z) {
-  int k = largest_exponent(x, y, z);
+  int k = moderate(x, y, z) ? 0 : largest_exponent(x, y, z);
   Complex a = scale_by_power_of_two(x, -k);
   Complex b = scale_by_power_of_two(y, -k);
   Complex c = scale_by_power_of_two(z, -k);
@@ -88,9 +96,9 @@ Complex parallel_combination(Complex x, Complex y) {
   // small·(large/(x + y)): the ratio is at least 1/2, so nothing underflows
   // that the result does not, however far apart x and y are.
   Complex small = x, large = y;
-  if (modulus(small) > modulus(large)) std::swap(small, large);
+  if (larger_part(small) > larger_part(large)) std::swap(small, large);
   // Halving keeps x + y finite near the top of the range; it is exact there.
-  if (magnitude_exponent(large) >= 1020)
+  if (larger_part(large) >= 0x1p+1020)
     return accurate_multiply(small, accurate_divide(large * 0.5, x * 0.5 + y * 0.5));
   return accurate_multiply(small, accurate_divide(large, x + y));
 }
@@ -100,7 +108,8 @@ ComplexTriple star_to_delta(Complex x, Complex y, Complex z) {
     Complex s = x * y + y * z + z * x;
     return {s / x, s / y, s / z};
   }
-  ScaledComplex sx = split_scale(x), sy = split_scale(y), sz = split_scale(z);
+  bool split = !moderate(x, y, z);
+  ScaledComplex sx = scaled_if(split, x), sy = scaled_if(split, y), sz = scaled_if(split, z);
   ScaledComplex s = scaled_pair_products(sx, sy, sz);
   auto s_over = [&s](const ScaledComplex& v) {
     return scale_by_power_of_two(accurate_divide(s.mantissa, v.mantissa), s.exponent - v.exponent);
@@ -121,10 +130,11 @@ ComplexTriple delta_to_star(Complex x, Complex y, Complex z) {
     Complex t = x + y + z;
     return {y * z / t, z * x / t, x * y / t};
   }
+  bool split = !moderate(x, y, z);
   ScaledComplex sum = scaled_sum(x, y, z);
-  ScaledComplex t = split_scale(sum.mantissa);
+  ScaledComplex t = scaled_if(split, sum.mantissa);
   t.exponent += sum.exponent;
-  ScaledComplex sx = split_scale(x), sy = split_scale(y), sz = split_scale(z);
+  ScaledComplex sx = scaled_if(split, x), sy = scaled_if(split, y), sz = scaled_if(split, z);
   return {product_over(sy, sz, t), product_over(sz, sx, t), product_over(sx, sy, t)};
 }
 

@@ -1,5 +1,6 @@
 #include "core/precise_log.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -21,22 +22,29 @@ constexpr DoubleDouble kAtanOfEighths[] = {
     {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
 };
 
+// 1/(2k + 1) for k = 0 to 14, the coefficients of both series below.
+constexpr std::array<double, 15> kOddReciprocals = [] {
+  std::array<double, 15> c{};
+  for (int k = 0; k < 15; ++k) c[k] = 1.0 / (2 * k + 1);
+  return c;
+}();
+
 // Σ sᵏ/(2k + 1) for s = t², the series of atanh(t)/t. The terms from s² on
 // are below 2e-4 of the whole for the t that reach it, so plain double
 // precision is enough for them.
 DoubleDouble odd_series_atanh(DoubleDouble square) {
   double x = square.hi;
-  double tail = 1.0 / 29;
-  for (int k = 13; k >= 2; --k) tail = 1.0 / (2 * k + 1) + x * tail;
+  double tail = kOddReciprocals[14];
+  for (int k = 13; k >= 2; --k) tail = kOddReciprocals[k] + x * tail;
   tail *= x * x;
   return dd_add(dd_add(dd_mul(square, kDdThird), 1.0), tail);
 }
 
 // Σ (−s)ᵏ/(2k + 1) for s = t², the series of atan(t)/t, the same way.
 DoubleDouble odd_series_atan(DoubleDouble square) {
-  double x = square.hi;
-  double tail = 1.0 / 21;
-  for (int k = 9; k >= 2; --k) tail = ((k % 2 == 0) ? 1.0 : -1.0) / (2 * k + 1) + x * tail;
+  double x = -square.hi;
+  double tail = kOddReciprocals[10];
+  for (int k = 9; k >= 2; --k) tail = kOddReciprocals[k] + x * tail;
   tail *= x * x;
   return dd_add(dd_add(dd_neg(dd_mul(square, kDdThird)), 1.0), tail);
 }
@@ -87,10 +95,10 @@ DoubleDouble precise_atan2(double b, double a) {
 PreciseComplexLog precise_log(Complex y) {
   // Squares of parts between 2^-500 and 2^500 stay normal: no scaling, which
   // keeps ln|y| free of cancellation when |y| is close to 1.
-  int e = magnitude_exponent(y);
-  int shift = (e > 500 || e < -500) ? e : 0;
-  double a = std::scalbn(y.real(), -shift);
-  double b = std::scalbn(y.imag(), -shift);
+  int shift = within_exponent(y, 0x1p-500, 0x1p+500) ? 0 : magnitude_exponent(y);
+  Complex scaled = scale_by_power_of_two(y, -shift);
+  double a = scaled.real();
+  double b = scaled.imag();
   DoubleDouble square = dd_add(two_prod(a, a), two_prod(b, b));
   DoubleDouble log_modulus = dd_add(dd_mul(kDdLn2, static_cast<double>(shift)),
                                     dd_mul(precise_log_of_positive(square), 0.5));
