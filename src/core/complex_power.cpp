@@ -6,6 +6,7 @@
 
 #include "core/complex_arith.h"
 #include "core/double_double.h"
+#include "core/precise_complex.h"
 #include "core/precise_log.h"
 #include "core/scaled_complex.h"
 
@@ -25,7 +26,7 @@ bool is_real_power(Complex base, Complex exponent) {
   return base.real() > 0.0 || std::trunc(exponent.real()) == exponent.real();
 }
 
-// m·f·2^n, where m may have overflowed and f is exactly zero.
+// m·f·2^n; an exactly zero f gives 0 even where m has overflowed.
 double scaled_part(double m, double f, int n) { return f == 0.0 ? 0.0 : std::scalbn(m * f, n); }
 
 // exp(wr + i·wi) for double-double wr and wi. Near the ends of the double
@@ -45,15 +46,6 @@ Complex exp_of_precise(DoubleDouble wr, DoubleDouble wi) {
   return {scaled_part(m, cos_w, n), scaled_part(m, sin_w, n)};
 }
 
-struct PreciseComplex {
-  DoubleDouble re;
-  DoubleDouble im;
-};
-
-PreciseComplex precise_multiply(PreciseComplex u, PreciseComplex v) {
-  return {dd_sub(dd_mul(u.re, v.re), dd_mul(u.im, v.im)), dd_add(dd_mul(u.re, v.im), dd_mul(u.im, v.re))};
-}
-
 // Integer powers up to this size are multiplied out: the components then come
 // out correctly rounded, so that (1 + i)^4 is −4 and not −4 + 5e-16·i.
 constexpr double kLargestMultipliedPower = 64;
@@ -69,7 +61,7 @@ std::optional<Complex> multiplied_power(Complex base, Complex exponent) {
     if (k & 1) result = precise_multiply(result, square);
     if (k > 1) square = precise_multiply(square, square);
   }
-  Complex r{dd_round(result.re), dd_round(result.im)};
+  Complex r = round_precise(result);
   if (!is_finite(r) || (n < 0 && is_zero(r))) return {};
   return n < 0 ? accurate_inverse(r) : r;
 }

@@ -6,21 +6,10 @@
 
 #include "core/complex_arith.h"
 #include "core/double_double.h"
+#include "core/precise_complex.h"
 #include "core/scaled_complex.h"
 
 namespace {
-
-struct PreciseComplex {
-  DoubleDouble re;
-  DoubleDouble im;
-};
-
-// u·v as double-doubles: each component's two products are exact, their sum
-// is rounded far below an ulp.
-PreciseComplex precise_product(Complex u, Complex v) {
-  return {dd_sub(two_prod(u.real(), v.real()), two_prod(u.imag(), v.imag())),
-          dd_add(two_prod(u.real(), v.imag()), two_prod(u.imag(), v.real()))};
-}
 
 DoubleDouble scale_dd(DoubleDouble a, int exponent) {
   if (exponent == 0) return a;
@@ -30,12 +19,6 @@ DoubleDouble scale_dd(DoubleDouble a, int exponent) {
 PreciseComplex scale_precise(PreciseComplex v, int exponent) {
   return {scale_dd(v.re, exponent), scale_dd(v.im, exponent)};
 }
-
-PreciseComplex add_precise(PreciseComplex a, PreciseComplex b) {
-  return {dd_add(a.re, b.re), dd_add(a.im, b.im)};
-}
-
-Complex round_precise(PreciseComplex v) { return {dd_round(v.re), dd_round(v.im)}; }
 
 // Operands in this range are used as they stand: products of two or three of
 // them, and their sums, stay far inside the double range.
@@ -76,7 +59,7 @@ ScaledComplex scaled_pair_products(const ScaledComplex& x, const ScaledComplex& 
   PreciseComplex sum{};
   for (auto& pair : pairs) {
     PreciseComplex p = precise_product(pair[0]->mantissa, pair[1]->mantissa);
-    sum = add_precise(sum, scale_precise(p, pair[0]->exponent + pair[1]->exponent - top));
+    sum = precise_add(sum, scale_precise(p, pair[0]->exponent + pair[1]->exponent - top));
   }
   return {round_precise(sum), top};
 }
