@@ -58,7 +58,7 @@ void set_stack_display_size_from_x() {
 void push_real(double v) { stack_push({v, 0.0}); }
 
 struct Command {
-  const char* word;
+  std::string_view word;
   void (*run)(MacroTable& table);
 };
 

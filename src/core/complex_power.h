@@ -1,0 +1,12 @@
+#pragma once
+// y to the power x, exp(x·ln y) with the principal logarithm, accurate to a
+// few ulp of the modulus while |x·ln y| stays below about a thousand.
+
+#include "core/complex.h"
+
+// Special values: 0 to a power with Re x > 0 is 0; 0 to the power 0 is 1; 0
+// to a power with Re x < 0 is (inf, 0); 0 to a purely imaginary power has no
+// limit and gives (nan, nan). A real base to a real power (the base positive
+// or the power an integer) is real, its imaginary part exactly 0. Other
+// integer powers up to 64 are multiplied out, each part correctly rounded.
+Complex complex_power(Complex base, Complex exponent);

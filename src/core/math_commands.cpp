@@ -1,0 +1,158 @@
+#include "core/math_commands.h"
+
+#include <cmath>
+
+#include "core/calc_state.h"
+#include "core/complex_arith.h"
+#include "core/complex_power.h"
+#include "core/division_guard.h"
+#include "core/network_math.h"
+#include "core/power_factor.h"
+
+namespace {
+
+// Operands above the top of a short stack count as (0, 0); nothing outside
+// the stack is read or written.
+Complex operand(int index) {
+  return index < calc.stack_size ? calc.stack[index] : Complex{};
+}
+
+void set_entry(int index, Complex v) {
+  if (index < calc.stack_size) calc.stack[index] = v;
+}
+
+void replace_x(Complex v) { set_entry(0, v); }
+
+// Two-operand commands leave their result in x and remove y.
+void replace_x_and_y(Complex v) {
+  replace_x(v);
+  stack_drop_y();
+}
+
+// A guarded command either passes its guard or leaves everything as it was.
+bool guard_passes(bool allowed) {
+  if (!allowed) report_division_error();
+  return allowed;
+}
+
+// e^(iθ), the unit phasor at θ radians, formed by scaling the imaginary unit.
+Complex unit_phasor(double theta) { return std::exp(kImaginaryUnit * theta); }
+
+void multiply() { replace_x_and_y(accurate_multiply(operand(1), operand(0))); }
+
+void divide() {
+  if (guard_passes(guard_allows(operand(0)))) replace_x_and_y(accurate_divide(operand(1), operand(0)));
+}
+
+void add() { replace_x_and_y(operand(1) + operand(0)); }
+void subtract() { replace_x_and_y(operand(1) - operand(0)); }
+void power() { replace_x_and_y(complex_power(operand(1), operand(0))); }
+
+void parallel() {
+  Complex x = operand(0), y = operand(1);
+  if (guard_passes(guard_allows(x + y))) replace_x_and_y(parallel_combination(x, y));
+}
+
+void real_power_to_complex() {
+  Complex x = operand(0), y = operand(1);
+  if (guard_passes(guard_allows(x))) replace_x_and_y(power_from_real_power(y, x));
+}
+
+void apparent_power_to_complex() {
+  Complex x = operand(0), y = operand(1);
+  if (guard_passes(guard_allows(x))) replace_x_and_y(power_from_apparent_power(y, x));
+}
+
+void write_triple(const ComplexTriple& t) {
+  set_entry(0, t.x);
+  set_entry(1, t.y);
+  set_entry(2, t.z);
+}
+
+void star_to_delta_command() {
+  Complex x = operand(0), y = operand(1), z = operand(2);
+  if (guard_passes(guard_allows(star_guard_magnitude(x, y, z)))) write_triple(star_to_delta(x, y, z));
+}
+
+void delta_to_star_command() {
+  Complex x = operand(0), y = operand(1), z = operand(2);
+  if (guard_passes(guard_allows(delta_guard_magnitude(x, y, z)))) write_triple(delta_to_star(x, y, z));
+}
+
+// One-operand commands: x is replaced by f(x).
+template <Complex (*f)(Complex)>
+void apply() {
+  replace_x(f(operand(0)));
+}
+
+// The same, refused when x is too small (logarithms and the inverse).
+template <Complex (*f)(Complex)>
+void apply_guarded() {
+  if (guard_passes(guard_allows(operand(0)))) replace_x(f(operand(0)));
+}
+
+Complex sine(Complex v) { return std::sin(v); }
+Complex cosine(Complex v) { return std::cos(v); }
+Complex tangent(Complex v) { return std::tan(v); }
+Complex hyperbolic_sine(Complex v) { return std::sinh(v); }
+Complex hyperbolic_cosine(Complex v) { return std::cosh(v); }
+Complex hyperbolic_tangent(Complex v) { return std::tanh(v); }
+Complex arc_sine(Complex v) { return std::asin(v); }
+Complex arc_cosine(Complex v) { return std::acos(v); }
+Complex arc_tangent(Complex v) { return std::atan(v); }
+Complex natural_log(Complex v) { return std::log(v); }
+Complex common_log(Complex v) { return std::log10(v); }
+Complex decibels(Complex v) { return 20.0 * std::log10(v); }
+Complex exponential(Complex v) { return std::exp(v); }
+Complex square_root(Complex v) { return std::sqrt(v); }
+// The phasors take the angle from Re x alone.
+Complex degrees_to_phasor(Complex v) { return unit_phasor(v.real() * kPi / 180.0); }
+Complex radians_to_phasor(Complex v) { return unit_phasor(v.real()); }
+
+struct MathCommand {
+  std::string_view word;
+  void (*run)();
+};
+
+constexpr MathCommand kMathCommands[] = {
+    {"*", multiply},
+    {"/", divide},
+    {"+", add},
+    {"_", subtract},
+    {"pow", power},
+    {"||", parallel},
+    {"ytodelta", star_to_delta_command},
+    {"deltatoy", delta_to_star_command},
+    {"dtoa", apply<degrees_to_phasor>},
+    {"rtoa", apply<radians_to_phasor>},
+    {"ptos", real_power_to_complex},
+    {"stos", apparent_power_to_complex},
+    {"sin", apply<sine>},
+    {"cos", apply<cosine>},
+    {"tan", apply<tangent>},
+    {"sinh", apply<hyperbolic_sine>},
+    {"cosh", apply<hyperbolic_cosine>},
+    {"tanh", apply<hyperbolic_tangent>},
+    {"asin", apply<arc_sine>},
+    {"acos", apply<arc_cosine>},
+    {"atan", apply<arc_tangent>},
+    {"ln", apply_guarded<natural_log>},
+    {"log", apply_guarded<common_log>},
+    {"db", apply_guarded<decibels>},
+    {"exp", apply<exponential>},
+    {"sqr", apply<accurate_square>},
+    {"sqrt", apply<square_root>},
+    {"inv", apply_guarded<accurate_inverse>},
+};
+
+}  // namespace
+
+bool run_math_command(std::string_view word) {
+  for (const MathCommand& c : kMathCommands) {
+    if (c.word == word) {
+      if (calc.stack_size >= 1) c.run();  // without a stack there is nothing to act on
+      return true;
+    }
+  }
+  return false;
+}
