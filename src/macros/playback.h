@@ -1,14 +1,22 @@
 #pragma once
-// Macro playback and recording.
+// Macro playback: the characters of a body reach the entry line reader one at
+// a time, exactly where keystrokes would. A body calls another macro by naming
+// its key in braces; the command loop starts the call at its next pass, and
+// the call stack lets the caller go on after the '}' once the callee ends.
 
 #include "macros/macro_table.h"
 
-// Starts the macro bound to key; 1 if it started, 0 if not.
+// Starts the macro bound to key; 1 if it started, 0 if not. A key without a
+// macro is refused silently; a macro that is already playing is refused with
+// a message and a wait for a key, and the macros playing go on.
 int StartMacro(MacroTable& table, KeyCode key);
-// True while a macro is being played.
+// True while a macro is being played. Macros that have given their last
+// character are dropped here, so their caller becomes current again.
 bool MacroRunning(MacroTable& table);
 // The entry line reader's only source of characters: the next character of the
-// playing macro, or else the next byte from the keyboard.
+// playing macro (comments passed over), or else the next byte from the
+// keyboard. In slow play it shows the character and pauses; while a recording
+// runs the character is recorded.
 int NextKey(MacroTable& table);
 // The recordmacro command.
 void RecordMacroCommand(MacroTable& table);

@@ -1,0 +1,98 @@
+// Builds a macro table from fuzzed bodies, runs the call check and plays the
+// first macro fast through the real command loop.
+//
+// Input: entries separated by the byte 0xFF; the first byte of an entry is the
+// key code, the rest the macro source. Messages and pauses are answered from
+// a small supply of keys; the loop is cut off after a fixed number of passes,
+// since macros can ask for endless work (a cycle of calls that each end their
+// caller's body never meets a macro still playing).
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/script_keyboard.h"
+#include "core/calc_state.h"
+#include "core/command_loop.h"
+#include "macros/call_check.h"
+#include "macros/normalise_body.h"
+#include "macros/playback.h"
+
+namespace {
+
+constexpr long kMaxPasses = 2000;
+
+std::filesystem::path work_dir;
+
+void remove_work_dir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(work_dir, ignored);
+}
+
+// Every pass of the command loop asks once whether keys wait to be
+// discarded; counting those questions bounds the run.
+class BoundedKeyboard : public ScriptKeyboard {
+ public:
+  using ScriptKeyboard::ScriptKeyboard;
+  bool key_waiting() override {
+    if (++questions_ > kMaxPasses) throw ScriptExhausted{};
+    return ScriptKeyboard::key_waiting();
+  }
+
+ private:
+  long questions_ = 0;
+};
+
+void add_entry(MacroTable& table, std::string_view entry) {
+  if (entry.empty() || table.count >= MacroTable::kMaxMacros) return;
+  ChunkBuffer text(ChunkBuffer::kFileCapacity);
+  text.AppendText(entry.substr(1));
+  auto macro = std::make_unique<TMacro>();
+  if (NormaliseBody(*macro, text, 0, text.size()) == 0) return;
+  const auto slot = static_cast<std::size_t>(table.count++);
+  table.macros[slot] = std::move(macro);
+  table.keys[slot] = static_cast<KeyCode>(entry[0]);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Bodies may hold commands that write files; keep them out of the way.
+  char dir[] = "/tmp/fuzz_macro_play.XXXXXX";
+  if (mkdtemp(dir) == nullptr || chdir(dir) != 0) std::abort();
+  work_dir = dir;
+  std::atexit(remove_work_dir);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  reset_calc_state();
+  allocate_arrays(10, 100);
+  use_keyboard(std::make_unique<BoundedKeyboard>(std::string(64, ' ')));
+
+  MacroTable table;
+  while (!input.empty()) {
+    const std::size_t end = input.find('\xff');
+    add_entry(table, input.substr(0, end));
+    input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
+  }
+
+  try {
+    CheckCircular(table);
+    if (table.count > 0) {
+      StartMacro(table, table.keys[0]);
+      command_loop(table);
+    }
+  } catch (const ScriptExhausted&) {
+  }
+  table.Release();
+  free_arrays();
+  return 0;
+}

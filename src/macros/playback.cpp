@@ -1,0 +1,97 @@
+#include "macros/playback.h"
+
+#include <new>
+
+#include "console/console.h"
+#include "core/calc_state.h"
+#include "display/keyboard_helpers.h"
+#include "macros/recording.h"
+#include "macros/whole_key.h"
+
+namespace {
+
+constexpr int kEsc = 27;
+
+TMacro* macro_in(MacroTable& table, int slot) {
+  return table.macros[static_cast<std::size_t>(slot)].get();
+}
+
+void refuse_circular_call(KeyCode key) {
+  screen().write("\nAttempt to use circular definition on key \"" + KeyCodeToName(key) +
+                 "\". This is ignored \nHit any key to continue .. ");
+  read_whole_key();
+  flush_keyboard();
+}
+
+// The next body character outside any comment, or the '$' that closes one
+// (which the entry line reader ignores). In slow play a comment is shown as it
+// is passed over. Only called while a macro is running, so the current macro
+// has at least one character left.
+int next_macro_char(MacroTable& table) {
+  TMacro& macro = *macro_in(table, table.current);
+  for (;;) {
+    int c = macro.NextChar();
+    if (c == '$') table.in_comment ^= 1;
+    if (table.in_comment == 0) return c;
+    if (calc.slow_macros == 1) screen().put(static_cast<char>(c));
+    if (macro.at_end == 1) {  // a comment still open at the end closes there
+      table.in_comment = 0;
+      return '$';
+    }
+  }
+}
+
+// Shows the character just played and waits for SPACE (next key) or ESC
+// (fast play from now on); every other key is ignored.
+void slow_play_pause(int c) {
+  screen().put(c == '\n' ? ';' : static_cast<char>(c));
+  const int column = screen().column();
+  const int row = screen().row();
+  screen().move_to(1, Screen::kRows);
+  screen().write("Running slowmacro, hit <SPACE> for next macro key or <ESC> for fast macros..");
+  for (;;) {
+    int key = read_whole_key();
+    if (key == ' ') break;
+    if (key == kEsc) {
+      calc.slow_macros = 0;
+      break;
+    }
+  }
+  screen().move_to(column, row);
+}
+
+}  // namespace
+
+int StartMacro(MacroTable& table, KeyCode key) {
+  const int slot = table.FindMacro(key);
+  if (slot < 0 || macro_in(table, slot) == nullptr) return 0;
+  if (table.call_stack.contains(slot)) {
+    refuse_circular_call(key);
+    return 0;
+  }
+  try {
+    table.call_stack.push(slot);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  table.current = slot;
+  macro_in(table, slot)->Rewind();
+  return 1;
+}
+
+bool MacroRunning(MacroTable& table) {
+  while (table.current != -1) {
+    const TMacro* macro = macro_in(table, table.current);
+    if (macro != nullptr && macro->at_end == 0) break;
+    table.call_stack.pop();
+    table.current = table.call_stack.empty() ? -1 : table.call_stack.top();
+  }
+  return table.current != -1;
+}
+
+int NextKey(MacroTable& table) {
+  int c = MacroRunning(table) ? next_macro_char(table) : keyboard().read_byte();
+  if (calc.slow_macros == 1 && MacroRunning(table)) slow_play_pause(c);
+  if (table.recording == 1) RecordKey(table, c);
+  return c;
+}

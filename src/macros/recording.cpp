@@ -1,0 +1,96 @@
+#include "macros/recording.h"
+
+#include <memory>
+#include <new>
+
+#include "console/console.h"
+#include "display/keyboard_helpers.h"
+#include "macros/call_check.h"
+#include "macros/normalise_body.h"
+#include "macros/playback.h"
+#include "macros/whole_key.h"
+
+namespace {
+
+constexpr int kEsc = 27;
+constexpr int kBackspace = 8;
+
+void drop_recorded_text(MacroTable& table) {
+  table.text.reset();
+  table.text_length = 0;
+}
+
+}  // namespace
+
+void RecordMacroCommand(MacroTable& table) {
+  screen().move_to(1, Screen::kRows);
+  flush_keyboard();
+  screen().write("Hit the macro key in which to save the macro ..");
+  if (keyboard().read_byte() == 0) {
+    StartRecording(table, static_cast<KeyCode>(keyboard().read_byte()));
+    return;
+  }
+  screen().move_to(1, Screen::kRows);
+  screen().write("The macro key must be <alt>key or function key.. hit any key to continue");
+  read_whole_key();
+}
+
+int StartRecording(MacroTable& table, KeyCode key) {
+  if (table.recording == 1) return 0;
+  drop_recorded_text(table);
+  auto buffer = std::make_unique<ChunkBuffer>(ChunkBuffer::kRecordingCapacity);
+  if (buffer->capacity() == 0) return 0;
+  table.text = std::move(buffer);
+  table.recording_key = key;
+  table.recording = 1;
+  table.recorded_count = 0;
+  return 1;
+}
+
+void RecordKey(MacroTable& table, int c) {
+  if (table.recording != 1) return;
+  if (c == kEsc) {
+    FinishRecording(table);
+    return;
+  }
+  ++table.recorded_count;
+  if (!table.text) return;
+  if (c == '\n' || c == '\r')
+    table.text->Append(';');
+  else if (c == kBackspace)
+    table.text->RemoveLast();
+  else
+    table.text->Append(static_cast<char>(c));
+}
+
+int FinishRecording(MacroTable& table) {
+  table.recording = 0;
+  int slot = table.FindMacro(table.recording_key);
+  const bool new_slot = slot < 0;
+  if (new_slot) {
+    if (table.count >= MacroTable::kMaxMacros) {
+      drop_recorded_text(table);
+      return 0;
+    }
+    slot = table.count;
+  }
+
+  std::unique_ptr<TMacro> macro;
+  int length = 0;
+  try {
+    macro = std::make_unique<TMacro>();
+    if (table.text) length = NormaliseBody(*macro, *table.text, 0, table.recorded_count);
+  } catch (const std::bad_alloc&) {
+    length = 0;
+  }
+  drop_recorded_text(table);
+  if (length == 0) return 0;
+
+  const auto index = static_cast<std::size_t>(slot);
+  table.macros[index] = std::move(macro);
+  table.keys[index] = table.recording_key;
+  if (new_slot) ++table.count;
+  CheckCircular(table);
+  table.saved = 0;
+  return 1;
+}

@@ -1,0 +1,169 @@
+// The call check over whole tables: brace balance, circular calls and the
+// messages that report them.
+
+#include "macros/call_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "macro_source.h"
+#include "session.h"
+
+namespace {
+
+struct Macro {
+  std::string key;
+  std::string source;
+};
+
+struct CheckCase {
+  const char* what;
+  std::vector<Macro> macros;
+  int result;
+  // The report as it stands on the screen, or empty for none.
+  std::vector<std::string> report;
+};
+
+const std::vector<std::string> circular(const std::string& key) {
+  return {"Circular reference on key " + key, "This is only the first one found, there may be more.",
+          "Hit any key to continue.."};
+}
+
+const std::vector<std::string> unbalanced(const std::string& key) {
+  return {"Number of {s does not equal number of }s in macro " + key + "   hit any key .."};
+}
+
+const std::string x19(19, 'x');
+
+const CheckCase kCases[] = {
+    {"two-macro cycle", {{"@a", "{@b}"}, {"@b", "{@a}"}}, 1, circular("@a")},
+    {"macro calling itself", {{"f3", "1;"}, {"f1", "1;{f1}"}}, 1, circular("f1")},
+    {"cycle reached from outside", {{"f1", "{@a}"}, {"@a", "{@b}"}, {"@b", "{@a}"}}, 1, circular("@a")},
+    {"diamond without cycle", {{"f1", "{@a}{@b}"}, {"@a", "{@c}"}, {"@b", "{@c}"}, {"@c", "1"}}, 0, {}},
+    {"call of a key without macro", {{"f1", "{f2}{f2}"}}, 0, {}},
+    {"unnamed call links to the first macro with key 0", {{"f1", "{zz}"}, {"", "{f1}"}}, 1, circular("f1")},
+    {"first slot on a cycle has key 0", {{"", "{f1}"}, {"f1", "{nokey}"}}, 0, {}},
+    {"no closing brace", {{"f1", "1;"}, {"@k", "{@a"}}, 0, unbalanced("@k")},
+    {"brace inside a comment counts", {{"f2", "$ { $1"}}, 0, unbalanced("f2")},
+    {"unbalanced body stops the cycle search", {{"@a", "{@a}"}, {"f1", "}"}}, 0, unbalanced("f1")},
+    {"inner brace belongs to the call name", {{"@a", "{{@a}}"}}, 0, {}},
+    {"a full call name ends after 19 characters", {{"@a", "{" + x19 + "{@a}}"}}, 1, circular("@a")},
+    {"call in a comment is a call", {{"@a", "$ {@a} $"}}, 1, circular("@a")},
+    {"empty table", {}, 0, {}},
+};
+
+class CallCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CallCheck, ReportsTheFirstProblemAndChangesNothing) {
+  const CheckCase& c = GetParam();
+  Session s;
+  s.type("kz");
+  MacroTable& t = s.table();
+  for (const Macro& m : c.macros) ASSERT_GE(add_macro(t, m.key, m.source), 0);
+
+  EXPECT_EQ(CheckCircular(t), c.result);
+
+  std::string shown;
+  for (int row = 1; row <= 25; ++row)
+    if (!s.line(row).empty()) shown += s.line(row) + "\n";
+  std::string expected;
+  for (const std::string& line : c.report) expected += line + "\n";
+  EXPECT_EQ(shown, expected);
+  // A report waits for exactly one key; no report waits for none.
+  EXPECT_EQ(s.keys_left(), c.report.empty() ? 2u : 1u);
+
+  EXPECT_EQ(t.count, static_cast<int>(c.macros.size()));
+  EXPECT_EQ(t.lists_built, 0);
+  EXPECT_TRUE(t.call_lists.empty());
+  for (int i = 0; i < t.count; ++i) EXPECT_EQ(t.macros[static_cast<std::size_t>(i)]->at_end, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CallCheck, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(CallCheck, AnExtendedKeyAnswersAMessageAsOneKey) {
+  Session s;
+  s.type("<f1>z");
+  add_macro(s.table(), "@a", "{@a}");
+  EXPECT_EQ(CheckCircular(s.table()), 1);
+  EXPECT_EQ(s.keys_left(), 1u);
+}
+
+TEST(CallCheck, ListsAreBuiltOnceUntilFreed) {
+  Session s;
+  MacroTable& t = s.table();
+  add_macro(t, "f1", "{@a}{@b}{f1}");
+  add_macro(t, "@a", "1");
+  ASSERT_EQ(CheckDuplicates(t), 1);
+  EXPECT_EQ(t.lists_built, 1);
+  EXPECT_EQ(t.call_counts, (std::vector<int>{3, 0}));
+  EXPECT_EQ(t.call_lists[0], (CallList{1, -1, 0}));
+  EXPECT_EQ(CheckDuplicates(t), 0);
+  FreeCallLists(t);
+  EXPECT_EQ(t.lists_built, 0);
+  EXPECT_EQ(CheckDuplicates(t), 1);
+  FreeCallLists(t);
+}
+
+// Every named key but "@;", whose ';' stands for Enter in a body and so can
+// never be written inside a call.
+std::vector<KeyCode> callable_keys() {
+  std::vector<KeyCode> named;
+  for (int code = 1; code < 256; ++code) {
+    const std::string name = KeyCodeToName(static_cast<KeyCode>(code));
+    if (!name.empty() && name != "@;") named.push_back(static_cast<KeyCode>(code));
+  }
+  return named;
+}
+
+// Every named key calls the next one; the last one calls back to the first
+// only when closed.
+void fill_chain(MacroTable& t, bool closed) {
+  const std::vector<KeyCode> keys = callable_keys();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::string body = "1;";
+    if (i + 1 < keys.size()) body = "{" + KeyCodeToName(keys[i + 1]) + "}";
+    else if (closed) body = "{" + KeyCodeToName(keys[0]) + "}";
+    add_macro(t, KeyCodeToName(keys[i]), body);
+  }
+}
+
+TEST(CallCheck, LongestChainOfCallsEndsAndIsReportedOnlyWhenClosed) {
+  for (bool closed : {false, true}) {
+    Session s;
+    s.type("k");
+    fill_chain(s.table(), closed);
+    ASSERT_EQ(s.table().count, 120);
+    EXPECT_EQ(CheckCircular(s.table()), closed ? 1 : 0);
+    EXPECT_EQ(s.text().find("Circular reference on key @q") != std::string::npos, closed) << s.text();
+  }
+}
+
+// Reaches walks with its own stack: a chain far longer than any table stays
+// off the C++ stack.
+TEST(Reaches, FollowsLongChainsWithoutRecursion) {
+  MacroTable t;
+  const int n = 300000;
+  t.call_lists.resize(n);
+  for (int i = 0; i + 1 < n; ++i) t.call_lists[static_cast<std::size_t>(i)] = {i + 1};
+  EXPECT_EQ(Reaches(t, 0, n - 1), 1);
+  EXPECT_EQ(Reaches(t, 0, 0), 0);
+  t.call_lists[n - 1] = {-1, 0};
+  EXPECT_EQ(Reaches(t, 0, 0), 1);
+  EXPECT_EQ(Reaches(t, n / 2, 3), 1);
+}
+
+TEST(Reaches, SkipsCallsOfKeysWithoutMacroAndEndsOnCycles) {
+  MacroTable t;
+  t.call_lists = {{1, -1}, {2}, {1}, {-1}};
+  EXPECT_EQ(Reaches(t, 0, 2), 1);
+  EXPECT_EQ(Reaches(t, 0, 0), 0);
+  EXPECT_EQ(Reaches(t, 1, 1), 1);
+  EXPECT_EQ(Reaches(t, 0, 3), 0);
+  EXPECT_EQ(Reaches(t, 3, 3), 0);
+}
+
+}  // namespace

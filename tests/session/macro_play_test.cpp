@@ -1,0 +1,156 @@
+// Macro playback through the real command loop: bodies played as entry lines,
+// calls in braces, the refusal of circular calls, and slow play.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/calc_state.h"
+#include "macro_source.h"
+#include "session.h"
+
+namespace {
+
+using Macros = std::vector<std::pair<std::string, std::string>>;
+
+struct PlayCase {
+  const char* what;
+  Macros macros;
+  const char* keys;
+  std::vector<Complex> stack;  // x first; the rest of the stack is zero
+};
+
+const PlayCase kPlays[] = {
+    {"lines end at Enter and at an immediate key", {{"f1", "2;3}"}}, "<f1>5<enter>", {5, 3, 2}},
+    {"a body ending mid-line leaves the line open", {{"f1", "1;23"}}, "<f1>4<enter>", {234, 1}},
+    {"calls play whole, in order, then the caller goes on",
+     {{"f1", "{@a}{@b}cs;"}, {"@a", "1;2;"}, {"@b", "xy;3;"}}, "<f1>", {-3, 1, 2}},
+    {"the same macro twice in a row", {{"f1", "{@a}{@a}"}, {"@a", "5;"}}, "<f1>", {5, 5}},
+    {"a nested call inside a nested call", {{"f1", "{@a}4;"}, {"@a", "{@b}3;"}, {"@b", "2;"}}, "<f1>", {4, 3, 2}},
+    {"a macro calling itself is refused and goes on", {{"@a", "1;{@a}2;"}}, "<@a>k", {2, 1}},
+    {"a two-macro cycle is refused at the inner call",
+     {{"@a", "{@b}1;"}, {"@b", "{@a}2;"}}, "<@a>k", {1, 2}},
+    {"a call of a key without macro or of no key name does nothing",
+     {{"f1", "7;{f2}{zz}8;"}}, "<f1>", {8, 7}},
+    {"a call typed at the keyboard", {{"@k", "6;"}}, "1{@k}", {6, 1}},
+    {"comments take no part in the play", {{"f1", "$ 9; { $4;$5;$"}}, "<f1>", {4}},
+    {"a comment open at the end closes there", {{"f1", "4;5$ 6;"}}, "<f1>7<enter>", {57, 4}},
+    {"an extended key without macro changes nothing", {{"f1", "1;"}}, "3<enter><f2>", {3}},
+    {"a slot with key 0 is played by no key", {{"", "1;"}}, "<0x00>", {}},
+};
+
+class MacroPlay : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(MacroPlay, LeavesTheStack) {
+  const PlayCase& c = GetParam();
+  Session s;
+  for (const auto& [key, source] : c.macros) ASSERT_GE(add_macro(s.table(), key, source), 0);
+  s.type(c.keys);
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.keys_left(), 0u);
+  for (int i = 0; i < calc.stack_size; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    Complex expected = index < c.stack.size() ? c.stack[index] : Complex{};
+    EXPECT_EQ(calc.stack[index], expected) << "entry " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, MacroPlay, ::testing::ValuesIn(kPlays),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+bool has_line(const Session& s, const std::string& line) {
+  for (int row = 1; row <= 25; ++row)
+    if (s.line(row) == line) return true;
+  return false;
+}
+
+TEST(MacroPlay, CircularCallMessageNamesTheKeyAndWaits) {
+  for (const auto& [macros, key] : std::vector<std::pair<Macros, std::string>>{
+           {{{"@a", "1;{@a}2;"}}, "@a"},
+           {{{"f1", "{@b}"}, {"@b", "{@c}1;"}, {"@c", "{@b}2;"}}, "@b"}}) {
+    Session s;
+    for (const auto& [k, source] : macros) add_macro(s.table(), k, source);
+    s.type("<" + macros[0].first + ">");
+    EXPECT_FALSE(s.run());  // the keys run out at the wait
+    EXPECT_TRUE(has_line(s, "Attempt to use circular definition on key \"" + key + "\". This is ignored")) << s.text();
+    EXPECT_TRUE(has_line(s, "Hit any key to continue ..")) << s.text();
+  }
+}
+
+TEST(MacroPlay, EveryRefusedCallWaitsForItsOwnKey) {
+  Session s;
+  add_macro(s.table(), "@a", "{@a}1;{@a}2;{@a}3;");
+  s.type("<@a>abc9<enter>");  // a, b and c answer the three refusals
+  s.run();
+  EXPECT_EQ(s.keys_left(), 0u);
+  EXPECT_EQ(calc.stack[0], Complex(9, 0));
+  EXPECT_EQ(calc.stack[1], Complex(3, 0));
+  EXPECT_EQ(calc.stack[2], Complex(2, 0));
+  EXPECT_EQ(calc.stack[3], Complex(1, 0));
+  EXPECT_TRUE(s.table().call_stack.empty());
+}
+
+// Slow play: each character is shown and waits for SPACE (next) or ESC (fast
+// from now on); other keys are ignored.
+
+TEST(SlowPlay, ShowsTheCharacterAndThePrompt) {
+  Session s;
+  add_macro(s.table(), "@a", "12;");
+  s.type("slowmacro<enter><@a>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.line(25), "Running slowmacro, hit <SPACE> for next macro key or <ESC> for fast macros..");
+  EXPECT_TRUE(has_line(s, "1")) << s.text();
+}
+
+TEST(SlowPlay, OtherKeysAreIgnoredWholeAndSpaceGoesOn) {
+  Session s;
+  add_macro(s.table(), "@a", "12;");
+  // The code of alt-d is the byte of SPACE; it must not answer the pause.
+  s.type("slowmacro<enter><@a>x<@d> ");
+  EXPECT_FALSE(s.run());
+  EXPECT_TRUE(has_line(s, "12")) << s.text();
+  EXPECT_FALSE(has_line(s, "12;")) << s.text();
+}
+
+TEST(SlowPlay, ACommentIsShownWholeWithItsClosingDollar) {
+  Session s;
+  add_macro(s.table(), "@a", "$hi there$5;");
+  s.type("slowmacro<enter><@a>");
+  EXPECT_FALSE(s.run());
+  EXPECT_TRUE(has_line(s, "$hi there$")) << s.text();
+}
+
+TEST(SlowPlay, EscTurnsThePlayFastForGood) {
+  Session s;
+  add_macro(s.table(), "@a", "12;34;");
+  s.type("slowmacro<enter><@a> <esc><@a>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(calc.slow_macros, 0);
+  EXPECT_EQ(calc.stack[0], Complex(34, 0));
+  EXPECT_EQ(calc.stack[1], Complex(12, 0));
+  EXPECT_EQ(calc.stack[2], Complex(34, 0));
+  EXPECT_EQ(calc.stack[3], Complex(12, 0));
+}
+
+TEST(SlowPlay, TheLastCharacterOfTheOutermostMacroIsNotPausedOn) {
+  Session s;
+  add_macro(s.table(), "@a", "5;");
+  s.type("slowmacro<enter><@a> 7<enter>");
+  s.run();
+  EXPECT_EQ(s.keys_left(), 0u);
+  EXPECT_EQ(calc.stack[0], Complex(7, 0));
+  EXPECT_EQ(calc.stack[1], Complex(5, 0));
+}
+
+TEST(SlowPlay, FastmacroAndSlowmacroSetThePlay) {
+  Session s;
+  add_macro(s.table(), "@a", "5;6;");
+  s.type("slowmacro<enter>fastmacro<enter><@a>");
+  s.run();
+  EXPECT_EQ(calc.slow_macros, 0);
+  EXPECT_EQ(calc.stack[0], Complex(6, 0));
+}
+
+}  // namespace
