@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "console/safe_text.h"
+
 namespace {
 
 constexpr std::string_view kReset = "\x1b[0m";
@@ -14,10 +16,7 @@ constexpr int kMaxRewrite = 4;
 
 }  // namespace
 
-char FrameWriter::shown_char(char c) {
-  auto u = static_cast<unsigned char>(c);
-  return (u >= 0x20 && u <= 0x7E) ? c : '?';
-}
+char FrameWriter::shown_char(char c) { return safe_char(c); }
 
 FrameWriter::Shown FrameWriter::as_shown(const Screen::Cell& cell) {
   char ch = shown_char(cell.ch);

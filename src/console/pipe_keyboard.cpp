@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/safe_text.h"
 
 void PipeKeyboard::read_more() {
   std::vector<DecodedKey> decoded;
@@ -57,7 +58,7 @@ int PipeKeyboard::read_byte() {
 void PipeKeyboard::finish(bool) {
   if (finished_) return;
   finished_ = true;
-  std::string out = screen().text();
+  std::string out = safe_text(screen().text());
   out += '\n';
   const char* p = out.data();
   std::size_t left = out.size();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/safe_text.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
 
@@ -140,7 +141,7 @@ void TerminalKeyboard::finish(bool keep_text) {
   if (finished_) return;
   finished_ = true;
   terminal_mode::leave();
-  if (keep_text) send(screen_.text() + "\n");
+  if (keep_text) send(safe_text(screen_.text()) + "\n");
 }
 
 std::unique_ptr<Keyboard> open_terminal_keyboard() {

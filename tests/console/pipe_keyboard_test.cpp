@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "console/console.h"
 #include "console/pipe_keyboard.h"
 
 namespace {
@@ -55,6 +56,25 @@ TEST(PipeKeyboard, AnEscWithNothingAfterItDoesNotWaitForTheEndOfInput) {
   ::close(fds[1]);
   EXPECT_EQ(kb.next_key(), std::nullopt);
   ::close(fds[0]);
+}
+
+// The final screen goes to standard output, which may be a terminal: bytes
+// that a terminal would obey never reach it raw.
+TEST(PipeKeyboard, TheFinalScreenIsPrintedAsSafeText) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  screen().clear();
+  screen().write("3\x1b]0;title\x07\n\x9b" "2J ok");
+  PipeKeyboard kb(-1, fds[1]);
+  kb.finish(true);
+  kb.finish(true);  // a second end prints nothing more
+  ::close(fds[1]);
+  char buffer[256];
+  ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+  ::close(fds[0]);
+  screen().clear();
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n)), "3?]0;title?\n?2J ok\n");
 }
 
 }  // namespace

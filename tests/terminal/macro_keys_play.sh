@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The key of a loaded macro, pressed in a real terminal, plays that macro.
-# Each body is a number without Enter, so it stays on the entry line.
+# Each body is a number without Enter, so it stays on the entry line until
+# ESC drops it.
 source "$(dirname "$0")/helpers/tmux_session.bash"
 needs_text "Enter the Macro file to load: "
 
@@ -27,9 +28,10 @@ for c in "${cases[@]}"; do
   tm send-keys -t t "${c%%|*}"
   wait_until "macro of ${c%%|*}" has_line "${c#*|}"
   echo "${c%%|*}: played ${c#*|}"
+  # ESC drops the unfinished line and the screen is drawn afresh.
+  tm send-keys -t t Escape
+  wait_until "the line dropped" eval "! shows '${c#*|}'"
 done
-tm send-keys -t t BSpace BSpace BSpace
-wait_until "the line erased" eval "! has_line 606"
 quit_program
 finish_and_check_terminal
 [ "$exit_status" = 0 ] || fail "exit status $exit_status"
