@@ -14,6 +14,7 @@ WAIT_SECONDS=${WAIT_SECONDS:-15}
 tm() { tmux -L "$sock" "$@"; }
 cleanup() {
   tm kill-server 2>/dev/null
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"  # tmux leaves its socket behind
   rm -rf "$work"
 }
 trap cleanup EXIT
