@@ -1,31 +1,69 @@
 #include "console/pipe_keyboard.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
+#include "console/safe_text.h"
+
+void PipeKeyboard::read_more() {
+  std::vector<DecodedKey> decoded;
+  // An ESC at the end of what has arrived may start a sequence whose rest
+  // is still on its way; past the timeout it is the ESC key.
+  if (decoder_.awaiting_more()) {
+    struct pollfd fd = {in_fd_, POLLIN, 0};
+    int ready = ::poll(&fd, 1, kEscapeTimeoutMs);
+    if (ready == 0) {
+      decoder_.time_out(decoded);
+      keys_.insert(keys_.end(), decoded.begin(), decoded.end());
+      return;
+    }
+  }
+  unsigned char buffer[4096];
+  ssize_t n = ::read(in_fd_, buffer, sizeof buffer);
+  if (n < 0 && errno == EINTR) return;
+  if (n < 0 && errno == EAGAIN) {  // a non-blocking descriptor handed down to us
+    struct pollfd fd = {in_fd_, POLLIN, 0};
+    ::poll(&fd, 1, -1);
+    return;
+  }
+  if (n <= 0) {
+    decoder_.time_out(decoded);
+    at_end_ = true;
+  }
+  for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i], decoded);
+  keys_.insert(keys_.end(), decoded.begin(), decoded.end());
+}
+
+std::optional<unsigned char> PipeKeyboard::next_key() {
+  while (keys_.empty()) {
+    if (at_end_) return std::nullopt;
+    read_more();
+  }
+  unsigned char byte = keys_.front().byte;
+  keys_.pop_front();
+  return byte;
+}
 
 int PipeKeyboard::read_byte() {
-  for (;;) {
-    unsigned char b = 0;
-    ssize_t n = ::read(STDIN_FILENO, &b, 1);
-    if (n == 1) return b;
-    if (n < 0 && errno == EINTR) continue;
-    exit_program(true);
-  }
+  std::optional<unsigned char> key = next_key();
+  if (!key) exit_program(true);
+  return *key;
 }
 
 void PipeKeyboard::finish(bool) {
   if (finished_) return;
   finished_ = true;
-  std::string out = screen().text();
+  std::string out = safe_text(screen().text());
   out += '\n';
   const char* p = out.data();
   std::size_t left = out.size();
   while (left > 0) {
-    ssize_t n = ::write(STDOUT_FILENO, p, left);
+    ssize_t n = ::write(out_fd_, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     p += n;

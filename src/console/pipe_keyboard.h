@@ -1,17 +1,33 @@
 #pragma once
 // Keyboard for a standard input that is not a terminal: keys are the bytes of
-// standard input. Nothing counts as typed ahead. At the end of input the run
-// ends as if the user had quit without saving, and the final screen is printed
-// to standard output as plain text.
+// standard input, with escape sequences decoded as a terminal's would be.
+// Nothing counts as typed ahead. At the end of input the run ends as if the
+// user had quit without saving, and the final screen is printed to standard
+// output as plain text.
 
+#include <deque>
+#include <optional>
+
+#include "console/key_decoder.h"
 #include "console/keyboard.h"
 
 class PipeKeyboard : public Keyboard {
  public:
+  explicit PipeKeyboard(int in_fd = 0, int out_fd = 1) : in_fd_(in_fd), out_fd_(out_fd) {}
   int read_byte() override;
   bool key_waiting() override { return false; }
   void finish(bool keep_text) override;
 
+  // The next key byte, or nothing at the end of input.
+  std::optional<unsigned char> next_key();
+
  private:
+  void read_more();
+
+  int in_fd_;
+  int out_fd_;
+  KeyDecoder decoder_;
+  std::deque<DecodedKey> keys_;
+  bool at_end_ = false;
   bool finished_ = false;
 };

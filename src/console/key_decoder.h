@@ -1,0 +1,54 @@
+#pragma once
+// Turns the bytes a terminal sends into PC key bytes: a plain key stays one
+// byte, an extended key (function keys, cursor block, alt combinations)
+// becomes 0 followed by its extended code. It understands the forms sent by
+// xterm and the terminals that follow it, tmux, GNU screen, rxvt-unicode and
+// the Linux console. A sequence it does not know is swallowed whole.
+//
+// A lone ESC cannot be told from the start of a sequence by its bytes alone:
+// the caller waits kEscapeTimeoutMs for more and, if nothing comes, calls
+// time_out(). The decoder itself never looks at a clock.
+
+#include <string>
+#include <vector>
+
+inline constexpr int kEscapeTimeoutMs = 25;
+
+struct DecodedKey {
+  unsigned char byte;
+  // Part of a bracketed paste: input the user meant, never typed-ahead keys.
+  bool pasted;
+  bool operator==(const DecodedKey&) const = default;
+};
+
+class KeyDecoder {
+ public:
+  // Feeds one byte from the terminal; finished key bytes are appended to out.
+  void feed(unsigned char byte, std::vector<DecodedKey>& out);
+  // Nothing followed within the timeout: a held ESC is the ESC key, a
+  // sequence cut short is dropped.
+  void time_out(std::vector<DecodedKey>& out);
+  // True while bytes are held that more input may still complete.
+  bool awaiting_more() const { return state_ != State::kGround; }
+  bool in_paste() const { return pasting_; }
+
+ private:
+  enum class State { kGround, kEscape, kEscapeEscape, kCsi, kSs3, kLinuxFunctionKey };
+
+  void ground(unsigned char byte, std::vector<DecodedKey>& out);
+  void after_escape(unsigned char byte, std::vector<DecodedKey>& out);
+  void after_escape_escape(unsigned char byte, std::vector<DecodedKey>& out);
+  void in_sequence(unsigned char byte, std::vector<DecodedKey>& out);
+  void linux_function_key(unsigned char byte, std::vector<DecodedKey>& out);
+  void finish_sequence(unsigned char final_byte, std::vector<DecodedKey>& out);
+  void start_sequence(State kind);
+  void emit(unsigned char byte, std::vector<DecodedKey>& out) const;
+  void emit_extended(unsigned char code, std::vector<DecodedKey>& out) const;
+
+  State state_ = State::kGround;
+  bool alt_prefix_ = false;     // ESC ESC [ ...: the rxvt form of alt
+  std::string params_;          // parameter bytes of the open sequence
+  bool overlong_ = false;       // more parameter bytes than any key sends
+  bool pasting_ = false;
+  bool after_cr_ = false;       // a LF right after CR is the same line end
+};

@@ -1,0 +1,151 @@
+#include "console/terminal_keyboard.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+#include "console/console.h"
+#include "console/safe_text.h"
+#include "console/terminal.h"
+#include "console/terminal_mode.h"
+
+namespace {
+
+void write_all(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone; the next read ends the run
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd)
+    : screen_(screen), in_fd_(in_fd), out_fd_(out_fd) {
+  update_window_size();
+}
+
+TerminalKeyboard::~TerminalKeyboard() { finish(false); }
+
+void TerminalKeyboard::update_window_size() {
+  struct winsize size {};
+  if (::ioctl(out_fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    window_too_small_ = false;  // unknown: assume it fits
+    return;
+  }
+  window_columns_ = size.ws_col;
+  window_rows_ = size.ws_row;
+  window_too_small_ = window_columns_ < Screen::kColumns || window_rows_ < Screen::kRows;
+}
+
+void TerminalKeyboard::send(std::string_view bytes) {
+  if (!bytes.empty()) write_all(out_fd_, bytes);
+}
+
+void TerminalKeyboard::present() {
+  std::string out;
+  if (screen_modes_pending_) {
+    out += terminal_mode::screen_modes_on();
+    writer_.forget();
+  }
+  if (window_too_small_) {
+    if (!notice_shown_) out += writer_.too_small_notice(window_columns_, window_rows_);
+    notice_shown_ = true;
+  } else {
+    out += writer_.frame(screen_);
+    notice_shown_ = false;
+  }
+  send(out);
+  if (screen_modes_pending_) {
+    terminal_mode::screen_modes_sent();
+    screen_modes_pending_ = false;
+  }
+}
+
+void TerminalKeyboard::handle_signal_events() {
+  terminal_mode::drain_wake();
+  terminal_mode::Events events = terminal_mode::take_events();
+  if (events.resumed) {
+    terminal_mode::reenter_after_resume();
+    screen_modes_pending_ = true;
+  }
+  if (events.resized || events.resumed) {
+    update_window_size();
+    writer_.forget();
+    notice_shown_ = false;
+  }
+}
+
+void TerminalKeyboard::read_terminal() {
+  unsigned char buffer[256];
+  ssize_t n = ::read(in_fd_, buffer, sizeof buffer);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (n <= 0) exit_program(false);  // the terminal hung up
+  std::vector<DecodedKey> decoded;
+  for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i], decoded);
+  keys_.insert(keys_.end(), decoded.begin(), decoded.end());
+}
+
+bool TerminalKeyboard::take_input(Wait wait) {
+  int timeout = decoder_.awaiting_more() ? kEscapeTimeoutMs : (wait == Wait::kYes ? -1 : 0);
+  struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {terminal_mode::wake_fd(), POLLIN, 0}};
+  int ready = ::poll(fds, 2, timeout);
+  if (ready < 0) {
+    if (errno != EINTR) exit_program(false);
+    handle_signal_events();
+    return true;
+  }
+  if (ready == 0) {
+    if (!decoder_.awaiting_more()) return false;
+    std::vector<DecodedKey> decoded;
+    decoder_.time_out(decoded);
+    keys_.insert(keys_.end(), decoded.begin(), decoded.end());
+    return true;
+  }
+  if (fds[1].revents != 0) handle_signal_events();
+  if (fds[0].revents != 0) read_terminal();
+  return true;
+}
+
+int TerminalKeyboard::read_byte() {
+  for (;;) {
+    if (!keys_.empty()) {
+      DecodedKey key = keys_.front();
+      keys_.pop_front();
+      return key.byte;
+    }
+    // Keys already sent are read before anything is drawn, so a burst of
+    // typing costs one frame, not one per key.
+    if (take_input(Wait::kNo)) continue;
+    present();
+    take_input(Wait::kYes);
+  }
+}
+
+bool TerminalKeyboard::key_waiting() {
+  while (keys_.empty() && take_input(Wait::kNo)) {
+  }
+  return !keys_.empty() && !keys_.front().pasted;
+}
+
+void TerminalKeyboard::finish(bool keep_text) {
+  if (finished_) return;
+  finished_ = true;
+  terminal_mode::leave();
+  if (keep_text) send(safe_text(screen_.text()) + "\n");
+}
+
+std::unique_ptr<Keyboard> open_terminal_keyboard() {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return nullptr;
+  if (!terminal_mode::enter(STDIN_FILENO, STDOUT_FILENO)) return nullptr;
+  return std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO);
+}

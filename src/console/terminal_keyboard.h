@@ -1,0 +1,51 @@
+#pragma once
+// The keyboard and display of a real terminal. Keys are decoded from the
+// terminal's bytes; the virtual screen reaches the terminal right before each
+// wait for a key, as one write of only the cells that changed.
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "console/frame_writer.h"
+#include "console/key_decoder.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+class TerminalKeyboard : public Keyboard {
+ public:
+  // The terminal must already be in the program's mode (terminal_mode::enter).
+  TerminalKeyboard(Screen& screen, int in_fd, int out_fd);
+  ~TerminalKeyboard() override;
+  TerminalKeyboard(const TerminalKeyboard&) = delete;
+  TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
+
+  int read_byte() override;
+  // Typed keys only: a bracketed paste is input the user meant.
+  bool key_waiting() override;
+  void finish(bool keep_text) override;
+
+ private:
+  enum class Wait { kNo, kYes };
+  // Takes in what the terminal has sent (waiting for it if asked) and what
+  // the signals reported; false when there was nothing.
+  bool take_input(Wait wait);
+  void read_terminal();
+  void handle_signal_events();
+  void update_window_size();
+  void present();
+  void send(std::string_view bytes);
+
+  Screen& screen_;
+  int in_fd_;
+  int out_fd_;
+  KeyDecoder decoder_;
+  std::deque<DecodedKey> keys_;
+  FrameWriter writer_;
+  bool screen_modes_pending_ = true;
+  bool window_too_small_ = false;
+  bool notice_shown_ = false;
+  int window_columns_ = 0;
+  int window_rows_ = 0;
+  bool finished_ = false;
+};

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "console/frame_writer.h"
+#include "console/screen.h"
+#include "vt_model.h"
+
+namespace {
+
+// The terminal must show exactly the virtual screen: every cell, its
+// brightness (blanks excepted) and the cursor.
+void expect_shows(const VtModel& vt, const Screen& s, const std::string& context) {
+  ASSERT_TRUE(vt.errors.empty()) << context << ": " << vt.errors.front();
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int c = 1; c <= Screen::kColumns; ++c) {
+      const Screen::Cell& want = s.cell(c, r);
+      const VtModel::Cell& got = vt.cell(c, r);
+      char shown = FrameWriter::shown_char(want.ch);
+      ASSERT_EQ(got.ch, shown) << context << " at " << c << "," << r;
+      if (shown != ' ') {
+        ASSERT_EQ(got.bold, want.bright) << context << " at " << c << "," << r;
+      }
+    }
+  }
+  EXPECT_EQ(vt.column(), s.column()) << context;
+  EXPECT_EQ(vt.row(), s.row()) << context;
+  EXPECT_FALSE(vt.bold()) << context << ": the frame must end in the normal rendition";
+}
+
+// A screen like the calculator's at start: status line, headings, four stack
+// lines, the cursor on the entry line.
+Screen start_like_screen() {
+  Screen s;
+  s.write("\nh or ? for help,  q to quit,    Stack Size=10 Mem Size=100  gen(3)\n");
+  s.write("MEMORY:\nSTACK:\n");
+  for (int i = 0; i < 4; ++i) s.write("(0, 0) = 0 @ 0 degrees\n");
+  return s;
+}
+
+TEST(FrameWriter, FirstFrameClearsAndDrawsOnlyText) {
+  Screen s = start_like_screen();
+  FrameWriter w;
+  std::string bytes = w.frame(s);
+  VtModel vt(80, 25);
+  vt.apply("garbage left on the terminal");
+  vt.apply(bytes);
+  expect_shows(vt, s, "first frame");
+  // Blanks are never sent: the frame is the text plus a little positioning.
+  std::size_t text = 0;
+  for (int r = 1; r <= Screen::kRows; ++r) text += s.line(r).size();
+  EXPECT_LE(bytes.size(), text + 60) << bytes.size() << " bytes for " << text << " characters";
+}
+
+TEST(FrameWriter, NothingChangedSendsNothing) {
+  Screen s = start_like_screen();
+  FrameWriter w;
+  w.frame(s);
+  EXPECT_EQ(w.frame(s), "");
+}
+
+struct EditCase {
+  const char* what;
+  void (*edit)(Screen&);
+  std::string expected;  // the exact bytes, where they are the point
+};
+
+TEST(FrameWriter, SmallEditsSendFewBytes) {
+  const EditCase cases[] = {
+      {"a digit typed at the cursor", [](Screen& s) { s.put('3'); }, "3"},
+      {"two digits typed", [](Screen& s) { s.write("42"); }, "42"},
+      {"the cursor moved along the row", [](Screen& s) { s.move_to(30, 9); }, "\x1b[29C"},
+      {"the cursor moved to another row", [](Screen& s) { s.move_to(5, 3); }, "\x1b[3;5H"},
+      {"the cursor moved to column 1", [](Screen& s) { s.move_to(1, 12); }, "\x1b[12H"},
+      {"one character far away",
+       [](Screen& s) { s.move_to(70, 20); s.put('x'); s.move_to(1, 9); },
+       "\x1b[20;70Hx\x1b[9H"},
+      {"a short gap is sent again, not jumped",
+       [](Screen& s) { s.move_to(1, 5); s.put('['); s.move_to(4, 5); s.put(']'); s.move_to(1, 9); },
+       "\x1b[5H[0,]\x1b[9H"},
+  };
+  for (const EditCase& c : cases) {
+    Screen s = start_like_screen();
+    FrameWriter w;
+    w.frame(s);
+    c.edit(s);
+    std::string bytes = w.frame(s);
+    EXPECT_EQ(bytes, c.expected) << c.what;
+  }
+}
+
+TEST(FrameWriter, ShorterRowsAreClearedToTheEnd) {
+  Screen s = start_like_screen();
+  FrameWriter w;
+  VtModel vt(80, 25);
+  vt.apply(w.frame(s));
+  s.move_to(1, 5);
+  s.clear_to_end_of_line();
+  s.write("(7, 0)");
+  s.move_to(1, 9);
+  std::string bytes = w.frame(s);
+  vt.apply(bytes);
+  expect_shows(vt, s, "shortened row");
+  EXPECT_NE(bytes.find("\x1b[K"), std::string::npos) << "a long blank tail is cleared, not overwritten";
+  EXPECT_LT(bytes.size(), 20u);
+}
+
+TEST(FrameWriter, BrightCellsAreBoldAndTheRenditionIsResetAfter) {
+  Screen s;
+  s.write("plain ");
+  s.set_bright(true);
+  s.write("bright");
+  s.set_bright(false);
+  s.write(" plain");
+  FrameWriter w;
+  std::string bytes = w.frame(s);
+  VtModel vt(80, 25);
+  vt.apply(bytes);
+  expect_shows(vt, s, "bright");
+  EXPECT_NE(bytes.find("\x1b[1mbright \x1b[0mplain"), std::string::npos);
+  // Turning brightness off again is a change too.
+  s.move_to(7, 1);
+  s.write("bright");
+  s.move_to(1, 2);
+  std::string again = w.frame(s);
+  vt.apply(again);
+  expect_shows(vt, s, "bright switched off");
+}
+
+TEST(FrameWriter, BytesOutsidePrintableAsciiShowAsAPlaceholder) {
+  Screen s;
+  s.write(std::string("a\x1b[2Jb\x07\x7f\xc3\xa9") + '\0');
+  FrameWriter w;
+  std::string bytes = w.frame(s);
+  VtModel vt(80, 25);
+  vt.apply(bytes);
+  expect_shows(vt, s, "control bytes");
+  EXPECT_EQ(vt.line(1), "a?[2Jb?????");
+  for (unsigned char c : bytes.substr(std::string("\x1b[0m\x1b[H\x1b[2J").size()))
+    if (c != 0x1B) {
+      EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << "byte " << int(c) << " sent raw";
+    }
+}
+
+TEST(FrameWriter, TheLastColumnLeavesTheCursorUnknown) {
+  Screen s;
+  FrameWriter w;
+  VtModel vt(80, 25);
+  vt.apply(w.frame(s));
+  s.move_to(78, 3);
+  s.write("abcdef");  // fills to column 80 and goes on at row 4
+  std::string bytes = w.frame(s);
+  vt.apply(bytes);
+  expect_shows(vt, s, "past the last column");
+  s.move_to(80, 25);
+  s.put('z');  // the very last cell: the screen scrolls, the terminal must follow
+  vt.apply(w.frame(s));
+  expect_shows(vt, s, "last cell");
+}
+
+TEST(FrameWriter, ForgettingRedrawsEverything) {
+  Screen s = start_like_screen();
+  FrameWriter w;
+  w.frame(s);
+  w.forget();
+  VtModel vt(80, 25);
+  vt.apply("stale picture after a resume");
+  std::string bytes = w.frame(s);
+  vt.apply(bytes);
+  expect_shows(vt, s, "after forget");
+  EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+}
+
+TEST(FrameWriter, TooSmallNoticeFitsTheWindowAndTheNextFrameRedraws) {
+  const std::pair<int, int> sizes[] = {{60, 20}, {10, 2}, {79, 25}, {80, 24}};
+  for (auto [columns, rows] : sizes) {
+    Screen s = start_like_screen();
+    FrameWriter w;
+    w.frame(s);
+    VtModel small(columns, rows);
+    small.apply(w.too_small_notice(columns, rows));
+    ASSERT_TRUE(small.errors.empty()) << small.errors.front();
+    EXPECT_EQ(small.line(1), std::string("pelmora needs a window").substr(0, columns));
+    if (rows >= 3 && columns >= 20) {
+      EXPECT_EQ(small.line(2), "of at least 80x25;");
+      EXPECT_EQ(small.line(3), "this one is " + std::to_string(columns) + "x" + std::to_string(rows) + ".");
+    }
+    VtModel vt(80, 25);
+    vt.apply(w.frame(s));
+    expect_shows(vt, s, "after the notice");
+  }
+}
+
+// Many random edits, one frame after each: the terminal's picture follows the
+// screen exactly, whatever the edits were.
+TEST(FrameWriter, RandomEditsKeepTheTerminalInStep) {
+  std::mt19937 random(20240611);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  Screen s;
+  FrameWriter w;
+  VtModel vt(80, 25);
+  for (int frame = 0; frame < 400; ++frame) {
+    int edits = pick(1, 6);
+    for (int e = 0; e < edits; ++e) {
+      switch (pick(0, 6)) {
+        case 0: s.move_to(pick(1, 80), pick(1, 25)); break;
+        case 1: s.set_bright(pick(0, 3) == 0); break;
+        case 2: {
+          std::string text(static_cast<std::size_t>(pick(1, 30)), ' ');
+          for (char& c : text) c = static_cast<char>(pick(0, 5) == 0 ? ' ' : pick(0x21, 0x7E));
+          s.write(text);
+          break;
+        }
+        case 3: s.clear_to_end_of_line(); break;
+        case 4: s.put('\n'); break;
+        case 5: if (pick(0, 20) == 0) s.clear(); break;
+        case 6: if (pick(0, 30) == 0) w.forget(); break;
+      }
+    }
+    vt.apply(w.frame(s));
+    expect_shows(vt, s, "frame " + std::to_string(frame));
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+
+#include "console/terminal_keyboard.h"
+#include "console/terminal_mode.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A TerminalKeyboard on a pseudo-terminal: the test plays the terminal on
+// the master side.
+class PtyTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    struct winsize size {};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    ASSERT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    ASSERT_EQ(::tcgetattr(slave_, &cooked_), 0);
+    ASSERT_TRUE(terminal_mode::enter(slave_, slave_));
+    kb_ = std::make_unique<TerminalKeyboard>(screen_, slave_, slave_);
+  }
+  void TearDown() override {
+    kb_.reset();
+    ::close(master_);
+    ::close(slave_);
+  }
+
+  void type(const std::string& bytes) {
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // What the program sent, read until `wanted` shows up or a second passes.
+  std::string output_until(const std::string& wanted) {
+    auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      struct pollfd fd = {master_, POLLIN, 0};
+      if (::poll(&fd, 1, 20) == 1) {
+        char buffer[4096];
+        ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n > 0) output_.append(buffer, static_cast<std::size_t>(n));
+      }
+      std::size_t at = output_.find(wanted);
+      if (at != std::string::npos) {
+        std::string seen = output_.substr(0, at + wanted.size());
+        output_.erase(0, at + wanted.size());
+        return seen;
+      }
+    }
+    ADD_FAILURE() << "never saw " << wanted;
+    return output_;
+  }
+  void wait_until_readable() {
+    struct pollfd fd = {slave_, POLLIN, 0};
+    ASSERT_EQ(::poll(&fd, 1, 1000), 1);
+  }
+  std::future<int> read_in_background() {
+    return std::async(std::launch::async, [this] { return kb_->read_byte(); });
+  }
+  void set_window(int columns, int rows) {
+    struct winsize size {};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &size), 0);
+    ::raise(SIGWINCH);  // the pty is not our controlling terminal, so no one else sends it
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  struct termios cooked_ {};
+  Screen screen_;
+  std::unique_ptr<TerminalKeyboard> kb_;
+  std::string output_;
+};
+
+TEST_F(PtyTerminal, KeysArriveAsPcKeyBytes) {
+  type("\x1b[15;2~a\x7f\r\x1b" "a");
+  const int expected[] = {0, 0x58, 'a', 8, '\r', 0, 0x1E};
+  for (int byte : expected) EXPECT_EQ(kb_->read_byte(), byte);
+}
+
+TEST_F(PtyTerminal, ALoneEscIsTheEscKeyAfterAShortWait) {
+  type("\x1b");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(kb_->read_byte(), 27);
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, 20ms);
+  EXPECT_LT(waited, 1s);
+}
+
+TEST_F(PtyTerminal, TheScreenIsDrawnBeforeWaitingForAKey) {
+  screen_.move_to(3, 2);
+  screen_.write("hello");
+  std::future<int> key = read_in_background();
+  std::string first = output_until("hello");
+  EXPECT_EQ(first.rfind("\x1b[?1049h\x1b[?2004h", 0), 0u) << "alternate screen and paste mode first";
+  type("x");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(key.get(), 'x');
+}
+
+TEST_F(PtyTerminal, PastedTextIsNotTypedAhead) {
+  type("\x1b[200~12\x1b[201~");
+  wait_until_readable();
+  EXPECT_FALSE(kb_->key_waiting());
+  EXPECT_EQ(kb_->read_byte(), '1');
+  EXPECT_EQ(kb_->read_byte(), '2');
+  type("z");
+  wait_until_readable();
+  EXPECT_TRUE(kb_->key_waiting());
+  EXPECT_EQ(kb_->read_byte(), 'z');
+}
+
+TEST_F(PtyTerminal, FinishRestoresTheTerminalAndCanKeepTheText) {
+  screen_.write("usage text");
+  std::future<int> key = read_in_background();
+  output_until("usage text");
+  type("k");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  kb_->finish(true);
+  std::string after = output_until("usage text");
+  EXPECT_NE(after.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(after.find("\x1b[?2004l"), std::string::npos);
+  struct termios now {};
+  ASSERT_EQ(::tcgetattr(slave_, &now), 0);
+  EXPECT_EQ(now.c_lflag, cooked_.c_lflag);
+  EXPECT_EQ(now.c_iflag, cooked_.c_iflag);
+  EXPECT_EQ(now.c_oflag, cooked_.c_oflag);
+}
+
+TEST_F(PtyTerminal, ASmallWindowGetsANoticeAndAFullRedrawWhenLargeAgain) {
+  screen_.write("calculator");
+  std::future<int> key = read_in_background();
+  output_until("calculator");
+  set_window(60, 20);
+  std::string notice = output_until("this one is 60x20.");
+  EXPECT_EQ(notice.find("calculator"), std::string::npos);
+  set_window(80, 25);
+  std::string redrawn = output_until("calculator");
+  EXPECT_NE(redrawn.find("\x1b[2J"), std::string::npos);
+  type("x");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(key.get(), 'x');
+}
+
+}  // namespace
