@@ -1,7 +1,7 @@
 # Front door: `make run` starts the calculator, `make test` runs every test.
 # Both install what they need on a fresh Debian machine (see scripts/setup.sh).
 
-FUZZ_SECONDS ?= 10
+FUZZ_SECONDS ?= 30
 ARGS ?=
 
 .PHONY: run build test unit-tests fuzz fuzz-smoke bench setup install clean

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target briefly, starting from its seed corpus in fuzz/corpus/<name>.
 set -euo pipefail
-build=${1:-build/fuzz}
+build=$(cd "${1:-build/fuzz}" && pwd)
 seconds=${2:-10}
 top=$(cd "$(dirname "$0")/.." && pwd)
 shopt -s nullglob

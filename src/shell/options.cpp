@@ -8,6 +8,7 @@
 #include "files/stack_file.h"
 #include "macros/macro_file_reader.h"
 #include "macros/playback.h"
+#include "shell/long_options.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void process_options(int count, const char* const* arguments, MacroTable& table)
   std::string_view program_path = count > 0 && arguments[0] ? arguments[0] : "pelmora";
   for (int i = 1; i < count; ++i) {
     std::string_view arg = arguments[i] ? arguments[i] : "";
+    if (run_long_option(arg, program_path)) continue;
     if (arg.size() < 3 || (arg[0] != '-' && arg[0] != '/')) {
       show_usage(program_path);
       exit_program(true);
