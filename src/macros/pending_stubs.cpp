@@ -10,7 +10,3 @@ bool MacroRunning(MacroTable&) { return false; }
 int NextKey(MacroTable&) { return keyboard().read_byte(); }
 void RecordMacroCommand(MacroTable&) {}
 void ShowMacros(MacroTable&) {}
-int LoadMacroFile(MacroTable&, std::string_view) { return 0; }
-void LoadMacrosCommand(MacroTable&) {}
-void AskSaveMacroFile(MacroTable&) {}
-void ConfirmQuitMacros(MacroTable&) {}
