@@ -95,6 +95,6 @@ void show_amortization_help() {
   show_page(kExamplePage);
   screen().move_to(1, 25);
   screen().write("Hit any key to leave help..");
-  wait_any_key();
+  wait_key();
   screen().clear();
 }

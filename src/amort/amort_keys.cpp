@@ -12,10 +12,6 @@ constexpr std::size_t kWholeLine = 256;
 
 }  // namespace
 
-void wait_any_key() { wait_key(); }
-
-int read_answer_key() { return read_whole_key(); }
-
 std::string read_amort_word() {
   for (;;) {
     std::string word = read_console_word(kWholeLine);

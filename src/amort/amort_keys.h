@@ -5,13 +5,6 @@
 #include <optional>
 #include <string>
 
-// flush_keyboard, then one key; an extended key counts as one key, its code
-// byte is read too so that it cannot act as a second key.
-void wait_any_key();
-
-// One key without echo, for a yes/no question; an extended key gives 0.
-int read_answer_key();
-
 // A number typed on a line ended by Enter. Blank lines are passed over; a line
 // that does not start with a number gives nothing, and so does the rest of
 // every line after the number (it is dropped, not kept for the next prompt).

@@ -7,6 +7,7 @@
 #include "amort/amortization_table.h"
 #include "amort/loan_data_file.h"
 #include "console/console.h"
+#include "display/keyboard_helpers.h"
 #include "files/file_helpers.h"
 
 namespace {
@@ -24,7 +25,7 @@ void report_file_problem(std::string_view name, std::string_view problem) {
   screen().write(name);
   screen().write(problem);
   screen().write("\n   Hit any key to continue..");
-  wait_any_key();
+  wait_key();
 }
 
 // A typed file name, or nothing when it is too long (reported). The console
@@ -63,7 +64,7 @@ std::optional<std::string> ask_output_file(std::string_view prompt) {
     screen().write(*name);
     screen().write(" exists.  Overwrite it? (y,N) ");
     int answer = read_answer_key();
-    if (answer != 'y' && answer != 'Y') return std::nullopt;
+    if (answer != 'Y') return std::nullopt;
   }
   return name;
 }

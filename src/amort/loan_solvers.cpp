@@ -5,6 +5,7 @@
 
 #include "amort/amort_keys.h"
 #include "console/console.h"
+#include "display/keyboard_helpers.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ bool solve_into(Loan& loan, double Loan::*field, const Solution& solution) {
 
 void show_rate_caution() {
   screen().write("\n\nCAUTION, this might be a bad result for interest.. hit any key to continue");
-  wait_any_key();
+  wait_key();
   screen().clear();
 }
 
@@ -153,5 +154,5 @@ void report_loan_error(std::string_view message) {
   s.put('\n');
   s.write(message);
   s.write("\nHit any key to continue ..");
-  wait_any_key();
+  wait_key();
 }

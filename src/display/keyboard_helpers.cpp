@@ -8,6 +8,11 @@ int read_whole_key() {
   return key;
 }
 
+int read_answer_key() {
+  int key = read_whole_key();
+  return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
+}
+
 void flush_keyboard() {
   while (keyboard().key_waiting()) keyboard().read_byte();
 }

@@ -5,6 +5,8 @@
 // code is read too, so that it can never count as the next key. For answers to
 // questions and messages, which are never part of a macro.
 int read_whole_key();
+// read_whole_key in upper case: the answer to a yes/no question.
+int read_answer_key();
 // Discards every key already typed and not yet read.
 void flush_keyboard();
 // flush_keyboard, then waits for one key and gives it (0 for an extended key,

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "display/keyboard_helpers.h"
-#include "macros/whole_key.h"
+#include "display/keyboard_helpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "console/console.h"
 #include "core/entry_line.h"
 #include "display/keyboard_helpers.h"
-#include "macros/whole_key.h"
+#include "display/keyboard_helpers.h"
 
 namespace {
 

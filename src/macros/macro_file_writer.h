@@ -1,7 +1,23 @@
 #pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "macros/macro_table.h"
 
-// The savemacros command: asks for a file name and saves the macros.
+// Asks for the compact or the readable form and writes every macro to the
+// file, replacing it whole. 1 on success: file_name then names the file and
+// saved is 1. 0 when the file could not be written: the user is told, the
+// file that was there is untouched, and file_name and saved stay as they were.
+int SaveMacroFile(MacroTable& table, std::string_view file_name);
+// The savemacros command: asks for a file name and saves the macros. An
+// existing file is overwritten only when the user says so; an empty answer
+// takes file_name without asking.
 void AskSaveMacroFile(MacroTable& table);
-// At quit: offers to save unsaved macro changes, then releases the table.
+// At quit: offers to save unsaved macro changes, then releases the table. The
+// question comes back after a save that did not happen, so the macros are lost
+// only when the user answers N.
 void ConfirmQuitMacros(MacroTable& table);
+// A small line editor at the cursor for a text of at most size - 1 characters
+// from '!' to '~'; Backspace erases. It ends at Enter or when the text is full.
+std::string EditLine(std::size_t size);

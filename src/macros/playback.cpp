@@ -6,7 +6,7 @@
 #include "core/calc_state.h"
 #include "display/keyboard_helpers.h"
 #include "macros/recording.h"
-#include "macros/whole_key.h"
+#include "display/keyboard_helpers.h"
 
 namespace {
 

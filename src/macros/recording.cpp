@@ -8,7 +8,7 @@
 #include "macros/call_check.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"
-#include "macros/whole_key.h"
+#include "display/keyboard_helpers.h"
 
 namespace {
 

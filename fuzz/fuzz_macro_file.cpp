@@ -1,0 +1,77 @@
+// Any bytes as a macro file: loading never crashes, overruns or hangs, and
+// leaves the table in a state the rest of the program can trust.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+#include "console/keyboard.h"
+#include "macros/macro_file_reader.h"
+#include "macros/macro_table.h"
+
+namespace {
+
+// Every message of the call check waits for a key; this one always has one.
+class AnyKey : public Keyboard {
+ public:
+  int read_byte() override { return ' '; }
+  bool key_waiting() override { return false; }
+};
+
+void check(bool ok) {
+  if (!ok) abort();
+}
+
+// The length of the text as the reader sees it: a CR LF is one character.
+std::size_t text_length(const uint8_t* data, size_t size) {
+  std::size_t n = size;
+  for (size_t i = 0; i + 1 < size; ++i)
+    if (data[i] == '\r' && data[i + 1] == '\n') --n;
+  return n;
+}
+
+// The files go to a folder of their own, removed again at the end.
+char work_dir[] = "/tmp/pelmora-fuzz-XXXXXX";
+
+void remove_work_dir() {
+  std::remove("fuzz.mac");
+  rmdir(work_dir);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (mkdtemp(work_dir) == nullptr || chdir(work_dir) != 0) abort();
+  std::atexit(remove_work_dir);
+  use_keyboard(std::make_unique<AnyKey>());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::FILE* f = std::fopen("fuzz.mac", "wb");
+  if (f == nullptr) abort();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) abort();
+  std::fclose(f);
+
+  MacroTable table;
+  const int loaded = LoadMacroFile(table, "fuzz.mac");
+  check(loaded == table.count);
+  check(table.count >= 0 && table.count <= MacroTable::kMaxMacros);
+  check(table.text == nullptr && table.text_length == 0);
+  check(table.current == -1 && table.call_stack.empty() && table.lists_built == 0);
+  check(table.saved == 1);
+  const bool too_long = text_length(data, size) > static_cast<std::size_t>(kMaxMacroFileText);
+  check(table.file_name == (too_long ? "" : "fuzz.mac"));
+  if (too_long) check(table.count == 0);
+  for (int i = 0; i < table.count; ++i) {
+    const TMacro* macro = table.macros[static_cast<std::size_t>(i)].get();
+    check(macro != nullptr && macro->length() > 0 && macro->length() <= kMaxMacroFileText);
+  }
+  return 0;
+}

@@ -1,0 +1,99 @@
+#include "macros/macro_file_writer.h"
+
+#include <new>
+#include <string>
+
+#include "console/console.h"
+#include "console/line_input.h"
+#include "display/keyboard_helpers.h"
+#include "files/file_helpers.h"
+#include "display/keyboard_helpers.h"
+#include "macros/macro_file_text.h"
+#include "display/keyboard_helpers.h"
+
+namespace {
+
+constexpr std::size_t kMaxTypedName = 63;
+// The editor's buffer: the name it gives holds one character less.
+constexpr std::size_t kEditedNameBuffer = MacroTable::kMaxFileName + 1;
+
+void report_and_wait(const std::string& text) {
+  screen().write("\n" + text + "  Hit any key to continue..");
+  flush_keyboard();
+  read_whole_key();
+}
+
+bool write_macro_file(const MacroTable& table, std::string_view file_name, MacroFileForm form) {
+  try {
+    return write_file_atomically(file_name, MacroFileText(table, form));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// One answer to "Macro file to save": the edited name when there is a
+// default, else a typed word.
+std::string ask_file_name(const MacroTable& table) {
+  screen().write("\nMacro file to save ");
+  std::string answer;
+  if (!table.file_name.empty()) {
+    screen().write("(" + table.file_name + ") ");
+    answer = EditLine(kEditedNameBuffer);
+  } else {
+    answer = read_console_word(kMaxTypedName);
+  }
+  screen().write("\n");
+  return answer;
+}
+
+bool overwrite_confirmed(const std::string& name) {
+  screen().write(name + " exists, overwrite it (y/N)? :");
+  return read_answer_key() == 'Y';
+}
+
+}  // namespace
+
+int SaveMacroFile(MacroTable& table, std::string_view file_name) {
+  screen().write("\nSave in more readable form (Y/n)? ");
+  const MacroFileForm form = read_answer_key() == 'N' ? MacroFileForm::compact : MacroFileForm::readable;
+  if (!write_macro_file(table, file_name, form)) {
+    report_and_wait("Cannot write " + std::string(file_name) + ".");
+    return 0;
+  }
+  table.SetFileName(file_name);
+  table.saved = 1;
+  return 1;
+}
+
+void AskSaveMacroFile(MacroTable& table) {
+  std::string name;
+  for (;;) {
+    const std::string answer = ask_file_name(table);
+    if (answer.empty()) {
+      name = table.file_name;
+      break;
+    }
+    if (!file_exists(answer) || overwrite_confirmed(answer)) {
+      name = answer;
+      break;
+    }
+  }
+  // Only possible without a default name: nothing to write to.
+  if (name.empty()) {
+    report_and_wait("No file name, the macros are not saved.");
+    return;
+  }
+  SaveMacroFile(table, name);
+}
+
+void ConfirmQuitMacros(MacroTable& table) {
+  while (table.saved == 0) {
+    if (!table.file_name.empty())
+      screen().write("\nThe Macro File \"" + table.file_name + "\" has changed. \nDo you want to save it? (Y/n)");
+    else
+      screen().write("\nThe macros have not been saved.\nDo you want to save them? (Y/n)");
+    if (read_answer_key() == 'N') break;
+    AskSaveMacroFile(table);
+  }
+  table.Release();
+}
