@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "temp_directory.h"
+#include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Names that name no readable file, and one that does.
 TEST(FileExists, TrueOnlyForAFileThatOpens) {
-  TempDirectory dir;
-  write_text_file("present", "x");
+  ScratchDir dir;
+  write_bytes("present", "x");
   EXPECT_TRUE(file_exists("present"));
   EXPECT_TRUE(file_exists((dir.path() / "present").string()));
   for (std::string name : {"absent", "", "no/such/dir/present"}) {
@@ -59,20 +59,20 @@ class WriteFileAtomically : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  TempDirectory dir_;
+  ScratchDir dir_;
 };
 
 TEST_F(WriteFileAtomically, CreatesANewFile) {
   ASSERT_TRUE(write_file_atomically("new.txt", "hello\n"));
-  EXPECT_EQ(read_text_file("new.txt"), "hello\n");
+  EXPECT_EQ(read_bytes("new.txt"), "hello\n");
   EXPECT_EQ(folder_entries(), std::vector<std::string>{"new.txt"});
 }
 
 TEST_F(WriteFileAtomically, ReplacesAnExistingFileAndKeepsItsPermissions) {
-  write_text_file("data", "a much longer old content\n");
+  write_bytes("data", "a much longer old content\n");
   ::chmod("data", 0640);
   ASSERT_TRUE(write_file_atomically("data", "new\n"));
-  EXPECT_EQ(read_text_file("data"), "new\n");
+  EXPECT_EQ(read_bytes("data"), "new\n");
   struct stat st {};
   ASSERT_EQ(::stat("data", &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -92,7 +92,7 @@ TEST_F(WriteFileAtomically, FailsWithoutTraceForNamesThatCannotBeWritten) {
 // A write that fails part-way (here: the file size limit) leaves the old file
 // exactly as it was and no temporary file behind.
 TEST_F(WriteFileAtomically, FailedWriteLeavesTheOldFileIntact) {
-  write_text_file("data", "old\n");
+  write_bytes("data", "old\n");
   struct rlimit old_limit {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
   auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
@@ -103,16 +103,16 @@ TEST_F(WriteFileAtomically, FailedWriteLeavesTheOldFileIntact) {
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   ::signal(SIGXFSZ, old_handler);
   EXPECT_FALSE(written);
-  EXPECT_EQ(read_text_file("data"), "old\n");
+  EXPECT_EQ(read_bytes("data"), "old\n");
   EXPECT_EQ(folder_entries(), std::vector<std::string>{"data"});
 }
 
 TEST_F(WriteFileAtomically, WritesThroughASymbolicLink) {
-  write_text_file("real", "old\n");
+  write_bytes("real", "old\n");
   fs::create_symlink("real", "link");
   ASSERT_TRUE(write_file_atomically("link", "new\n"));
   EXPECT_TRUE(fs::is_symlink("link"));
-  EXPECT_EQ(read_text_file("real"), "new\n");
+  EXPECT_EQ(read_bytes("real"), "new\n");
   EXPECT_EQ(folder_entries(), (std::vector<std::string>{"link", "real"}));
 }
 
@@ -135,7 +135,7 @@ class OrdinaryUser {
 
 TEST_F(WriteFileAtomically, LeavesAReadOnlyFileAlone) {
   ::chmod(dir_.path().c_str(), 0777);
-  write_text_file("kept", "old\n");
+  write_bytes("kept", "old\n");
   ::chmod("kept", 0444);
   bool written;
   {
@@ -143,7 +143,7 @@ TEST_F(WriteFileAtomically, LeavesAReadOnlyFileAlone) {
     written = write_file_atomically("kept", "new\n");
   }
   EXPECT_FALSE(written);
-  EXPECT_EQ(read_text_file("kept"), "old\n");
+  EXPECT_EQ(read_bytes("kept"), "old\n");
   EXPECT_EQ(folder_entries(), std::vector<std::string>{"kept"});
 }
 

@@ -16,7 +16,7 @@
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "temp_directory.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class StackFile : public ::testing::Test {
     for (std::size_t i = first; i < array.size(); ++i) EXPECT_EQ(array[i], Complex(0, 0)) << what << i;
   }
 
-  TempDirectory dir_;
+  ScratchDir dir_;
 };
 
 TEST_F(StackFile, RoundTripKeepsSizesAndNineSignificantDigits) {
@@ -118,7 +118,7 @@ TEST_F(StackFile, RegistersFromHundredOnFollowTheLetterAndReadBack) {
   arrays(2, 150, {});
   for (int i = 0; i < 150; ++i) calc.memory[i] = {i + 0.25, -i - 0.5};
   save_stack_memory_file("data");
-  std::vector<std::string> lines = lines_of(read_text_file("data"));
+  std::vector<std::string> lines = lines_of(read_bytes("data"));
   ASSERT_EQ(lines.size(), 1u + 150u + 2u);
   EXPECT_EQ(lines[0], "2 150");
   EXPECT_EQ(lines[100], "M 99  9.92500000e+01 -9.95000000e+01");
@@ -136,7 +136,7 @@ TEST_F(StackFile, SizesComeFromTheHeader) {
   std::string text = "5 20\n";
   for (int i = 0; i < 20; ++i) text += "M " + std::to_string(i) + " " + std::to_string(i) + " 1\n";
   for (int i = 0; i < 5; ++i) text += "S " + std::to_string(i) + " " + std::to_string(-i) + " 2\n";
-  write_text_file("data", text);
+  write_bytes("data", text);
   arrays(10, 100, {7, 7});
   ASSERT_TRUE(load_stack_memory_file("data"));
   EXPECT_EQ(calc.stack_size, 5);
@@ -149,7 +149,7 @@ TEST_F(StackFile, SizesComeFromTheHeader) {
 
 // Tags and indices are not examined: the n-th record goes to the n-th place.
 TEST_F(StackFile, RecordsArePlacedByPosition) {
-  write_text_file("data", "2 2\nS 9 1 1\nX\t77  2 2\nM5 3 3\nfoo 0 4 4\nM 0 5 5\n");
+  write_bytes("data", "2 2\nS 9 1 1\nX\t77  2 2\nM5 3 3\nfoo 0 4 4\nM 0 5 5\n");
   arrays(3, 3, {});
   ASSERT_TRUE(load_stack_memory_file("data"));
   EXPECT_EQ(calc.memory, (std::vector<Complex>{{1, 1}, {2, 2}}));
@@ -159,7 +159,7 @@ TEST_F(StackFile, RecordsArePlacedByPosition) {
 TEST_F(StackFile, ShortFileLeavesTheRestZero) {
   std::string text = "10 100\n";
   for (int i = 0; i < 40; ++i) text += "M" + std::to_string(i) + " 1 -1\n";
-  write_text_file("data", text);
+  write_bytes("data", text);
   arrays(10, 100, {8, 8});
   ASSERT_TRUE(load_stack_memory_file("data"));
   for (int i = 0; i < 40; ++i) EXPECT_EQ(calc.memory[i], Complex(1, -1)) << i;
@@ -178,7 +178,7 @@ class StackFileDamage : public StackFile, public ::testing::WithParamInterface<D
 
 TEST_P(StackFileDamage, UnreadableRecordZeroesItAndEverythingAfter) {
   std::string text = "3 4\nM 0 1 1\nM 1 2 2\n" + GetParam().bad_line + "\nM 3 4 4\nS 0 5 5\nS 1 6 6\nS 2 7 7\n";
-  write_text_file("data", text);
+  write_bytes("data", text);
   arrays(3, 4, {9, 9});
   ASSERT_TRUE(load_stack_memory_file("data"));
   EXPECT_EQ(calc.memory[0], Complex(1, 1));
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(StackFile, LastLineWithoutLineEndIsRead) {
-  write_text_file("data", "1 1\nM 0 1 2\nS 0 3 4");
+  write_bytes("data", "1 1\nM 0 1 2\nS 0 3 4");
   arrays(2, 2, {});
   ASSERT_TRUE(load_stack_memory_file("data"));
   EXPECT_EQ(calc.memory[0], Complex(1, 2));
@@ -204,7 +204,7 @@ TEST_F(StackFile, LastLineWithoutLineEndIsRead) {
 }
 
 TEST_F(StackFile, WindowsLineEndsAreRead) {
-  write_text_file("data", "1 2\r\nM 0 1 2\r\nM 1 5 6\r\nS 0 3 4\r\n");
+  write_bytes("data", "1 2\r\nM 0 1 2\r\nM 1 5 6\r\nS 0 3 4\r\n");
   arrays(3, 3, {});
   ASSERT_TRUE(load_stack_memory_file("data"));
   EXPECT_EQ(calc.memory, (std::vector<Complex>{{1, 2}, {5, 6}}));
@@ -214,7 +214,7 @@ TEST_F(StackFile, WindowsLineEndsAreRead) {
 // A file far larger than its header announces: reading stops after the last
 // record needed. The tail is a hole, so the test costs no disk space.
 TEST_F(StackFile, HugeFileIsReadOnlyAsFarAsNeeded) {
-  write_text_file("data", "1 2\nM 0 1 2\nM 1 3 4\nS 0 5 6\n");
+  write_bytes("data", "1 2\nM 0 1 2\nM 1 3 4\nS 0 5 6\n");
   ASSERT_EQ(::truncate("data", 100L * 1024 * 1024), 0);
   arrays(3, 3, {});
   ASSERT_TRUE(load_stack_memory_file("data"));
@@ -224,7 +224,7 @@ TEST_F(StackFile, HugeFileIsReadOnlyAsFarAsNeeded) {
 
 // 100 MB without a single line end after the header.
 TEST_F(StackFile, HugeLineCountsAsUnreadable) {
-  write_text_file("data", "4095 4095\nM 0 1");
+  write_bytes("data", "4095 4095\nM 0 1");
   ASSERT_EQ(::truncate("data", 100L * 1024 * 1024), 0);
   arrays(3, 3, {9, 9});
   ASSERT_TRUE(load_stack_memory_file("data"));
@@ -244,7 +244,7 @@ class StackFileRefused : public StackFile, public ::testing::WithParamInterface<
 
 // A refused file changes nothing: not the sizes, not one value.
 TEST_P(StackFileRefused, KeepsTheArraysAsTheyWere) {
-  write_text_file("data", GetParam().text);
+  write_bytes("data", GetParam().text);
   arrays(3, 7, {2, -2});
   EXPECT_EQ(load_stack_memory_file_outcome("data"), GetParam().outcome);
   EXPECT_EQ(calc.stack_size, 3);
@@ -282,7 +282,7 @@ TEST_F(StackFile, LeadingBlanksAreNotPartOfTheName) {
   arrays(1, 1, {});
   calc.stack[0] = {4, 5};
   save_stack_memory_file(" \t data");
-  EXPECT_EQ(read_text_file("data"), "1 1\nM  0  0.00000000e+00 0.00000000e+00\nS  0  4.00000000e+00 5.00000000e+00\n");
+  EXPECT_EQ(read_bytes("data"), "1 1\nM  0  0.00000000e+00 0.00000000e+00\nS  0  4.00000000e+00 5.00000000e+00\n");
   calc.stack[0] = {};
   EXPECT_TRUE(load_stack_memory_file("\x01  data"));
   EXPECT_EQ(calc.stack[0], Complex(4, 5));

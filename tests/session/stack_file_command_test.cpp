@@ -12,7 +12,7 @@
 
 #include "core/calc_state.h"
 #include "session.h"
-#include "temp_directory.h"
+#include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -47,14 +47,14 @@ class StackFileCommand : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename());
     return names;
   }
-  TempDirectory dir_;
+  ScratchDir dir_;
 };
 
 TEST_F(StackFileCommand, SaveWritesHeaderMemoryThenStack) {
   Session s;
   s.type("1.5,-2<enter>>0<enter>down<enter>>>data<enter>");
   s.run();
-  std::vector<std::string> lines = lines_of(read_text_file("data"));
+  std::vector<std::string> lines = lines_of(read_bytes("data"));
   ASSERT_EQ(lines.size(), 111u);
   EXPECT_EQ(lines[0], "10 100");
   EXPECT_EQ(lines[1], "M  0  1.50000000e+00 -2.00000000e+00");
@@ -66,13 +66,13 @@ TEST_F(StackFileCommand, SaveWritesHeaderMemoryThenStack) {
 
 // The 7 typed after >>data must reach the entry line, not answer a question.
 TEST_F(StackFileCommand, SaveReplacesAnExistingFileWithoutAsking) {
-  write_text_file("data", "old contents\n");
+  write_bytes("data", "old contents\n");
   Session s;
   s.type("3<enter>>>data<enter>7<enter>");
   s.run();
   EXPECT_EQ(calc.stack[0], Complex(7, 0));
   EXPECT_EQ(calc.stack[1], Complex(3, 0));
-  std::vector<std::string> lines = lines_of(read_text_file("data"));
+  std::vector<std::string> lines = lines_of(read_bytes("data"));
   ASSERT_EQ(lines.size(), 111u);
   EXPECT_EQ(lines[101], "S  0  3.00000000e+00 0.00000000e+00");
 }
@@ -87,13 +87,13 @@ TEST_F(StackFileCommand, RoundTripThroughTheLoopWithRegistersFromHundredOn) {
   EXPECT_EQ(calc.memory[120], Complex(1.25, -2));
   EXPECT_EQ(calc.stack[0], Complex(7, 0));
   EXPECT_EQ(calc.stack[1], Complex(1.25, -2));
-  std::vector<std::string> lines = lines_of(read_text_file("data"));
+  std::vector<std::string> lines = lines_of(read_bytes("data"));
   ASSERT_EQ(lines.size(), 154u);
   EXPECT_EQ(lines[121], "M120  1.25000000e+00 -2.00000000e+00");
 }
 
 TEST_F(StackFileCommand, LoadSkipsBlanksBeforeTheNameAndTakesTheFilesSizes) {
-  write_text_file("data", five_twenty_file());
+  write_bytes("data", five_twenty_file());
   Session s;
   s.type("<<  data<enter>");
   s.run();
@@ -130,7 +130,7 @@ class StackFileMessage : public StackFileCommand, public ::testing::WithParamInt
 
 TEST_P(StackFileMessage, ShowsTheMessageAndWaitsForAKey) {
   const MessageCase& c = GetParam();
-  if (!c.file_text.empty()) write_text_file("file", c.file_text);
+  if (!c.file_text.empty()) write_bytes("file", c.file_text);
   if (c.folder) fs::create_directory("folder");
   Session s;
   s.type(c.entry + "<enter>");
@@ -144,7 +144,7 @@ TEST_P(StackFileMessage, ShowsTheMessageAndWaitsForAKey) {
 // After the message one key goes, and nothing else has changed.
 TEST_P(StackFileMessage, OneKeyAndTheCalculatorIsAsBefore) {
   const MessageCase& c = GetParam();
-  if (!c.file_text.empty()) write_text_file("file", c.file_text);
+  if (!c.file_text.empty()) write_bytes("file", c.file_text);
   if (c.folder) fs::create_directory("folder");
   Session s;
   s.type("4<enter>>3<enter>" + c.entry + "<enter>k9<enter>");
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A write that fails part-way must not cost the user the file that was there.
 TEST_F(StackFileCommand, FailedSaveKeepsTheOldFileAndSaysSo) {
-  write_text_file("data", "old\n");
+  write_bytes("data", "old\n");
   struct rlimit old_limit {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
   auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
@@ -194,7 +194,7 @@ TEST_F(StackFileCommand, FailedSaveKeepsTheOldFileAndSaysSo) {
   ::signal(SIGXFSZ, old_handler);
   EXPECT_FALSE(ended);
   EXPECT_NE(row_showing(s, "data cannot be written"), 0) << s.text();
-  EXPECT_EQ(read_text_file("data"), "old\n");
+  EXPECT_EQ(read_bytes("data"), "old\n");
   EXPECT_EQ(files(), std::vector<std::string>{"data"});
 }
 

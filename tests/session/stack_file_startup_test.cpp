@@ -8,7 +8,7 @@
 
 #include "core/calc_state.h"
 #include "session.h"
-#include "temp_directory.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ void make_files() {
   std::string text = "5 20\n";
   for (int i = 0; i < 20; ++i) text += "M" + std::to_string(i) + "  " + std::to_string(i) + " 1\n";
   text += "S  0  3 -1\n";
-  write_text_file("Data", text);
-  write_text_file("BadSizes", "0 5\n");
-  write_text_file("Junk", "abc\n");
+  write_bytes("Data", text);
+  write_bytes("BadSizes", "0 5\n");
+  write_bytes("Junk", "abc\n");
 }
 
 struct StartCase {
@@ -33,7 +33,7 @@ struct StartCase {
 
 class StackFileOption : public ::testing::TestWithParam<StartCase> {
  protected:
-  TempDirectory dir_;
+  ScratchDir dir_;
 };
 
 TEST_P(StackFileOption, DecidesTheArrays) {
@@ -76,7 +76,7 @@ struct StartMessageCase {
 
 class StackFileOptionMessage : public ::testing::TestWithParam<StartMessageCase> {
  protected:
-  TempDirectory dir_;
+  ScratchDir dir_;
 };
 
 TEST_P(StackFileOptionMessage, ShowsTheLoadersMessageOnTheBlankScreen) {
