@@ -11,18 +11,12 @@
 #include <string>
 
 #include "console/console.h"
+#include "fuzz_support.h"
 #include "console/keyboard.h"
 #include "macros/macro_file_reader.h"
 #include "macros/macro_table.h"
 
 namespace {
-
-// Every message of the call check waits for a key; this one always has one.
-class AnyKey : public Keyboard {
- public:
-  int read_byte() override { return ' '; }
-  bool key_waiting() override { return false; }
-};
 
 void check(bool ok) {
   if (!ok) abort();
@@ -36,20 +30,11 @@ std::size_t text_length(const uint8_t* data, size_t size) {
   return n;
 }
 
-// The files go to a folder of their own, removed again at the end.
-char work_dir[] = "/tmp/pelmora-fuzz-XXXXXX";
-
-void remove_work_dir() {
-  std::remove("fuzz.mac");
-  rmdir(work_dir);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (mkdtemp(work_dir) == nullptr || chdir(work_dir) != 0) abort();
-  std::atexit(remove_work_dir);
-  use_keyboard(std::make_unique<AnyKey>());
+  fuzz_support::enter_scratch_folder();
+  use_keyboard(std::make_unique<fuzz_support::AnyKey>());
   return 0;
 }
 

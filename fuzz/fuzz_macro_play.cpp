@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "fuzz_support.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
 #include "core/command_loop.h"
@@ -27,27 +28,6 @@
 namespace {
 
 constexpr long kMaxPasses = 2000;
-
-std::filesystem::path work_dir;
-
-void remove_work_dir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(work_dir, ignored);
-}
-
-// Every pass of the command loop asks once whether keys wait to be
-// discarded; counting those questions bounds the run.
-class BoundedKeyboard : public ScriptKeyboard {
- public:
-  using ScriptKeyboard::ScriptKeyboard;
-  bool key_waiting() override {
-    if (++questions_ > kMaxPasses) throw ScriptExhausted{};
-    return ScriptKeyboard::key_waiting();
-  }
-
- private:
-  long questions_ = 0;
-};
 
 void add_entry(MacroTable& table, std::string_view entry) {
   if (entry.empty() || table.count >= MacroTable::kMaxMacros) return;
@@ -64,10 +44,7 @@ void add_entry(MacroTable& table, std::string_view entry) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Bodies may hold commands that write files; keep them out of the way.
-  char dir[] = "/tmp/fuzz_macro_play.XXXXXX";
-  if (mkdtemp(dir) == nullptr || chdir(dir) != 0) std::abort();
-  work_dir = dir;
-  std::atexit(remove_work_dir);
+  fuzz_support::enter_scratch_folder();
   return 0;
 }
 
@@ -75,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
   reset_calc_state();
   allocate_arrays(10, 100);
-  use_keyboard(std::make_unique<BoundedKeyboard>(std::string(64, ' ')));
+  use_keyboard(std::make_unique<fuzz_support::BoundedKeyboard>(std::string(64, ' '), kMaxPasses));
 
   MacroTable table;
   while (!input.empty()) {

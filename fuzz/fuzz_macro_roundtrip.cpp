@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "fuzz_support.h"
 #include "console/keyboard.h"
 #include "macros/chunk_buffer.h"
 #include "macros/key_names.h"
@@ -30,12 +31,6 @@
 #include "macros/normalise_body.h"
 
 namespace {
-
-class AnyKey : public Keyboard {
- public:
-  int read_byte() override { return ' '; }
-  bool key_waiting() override { return false; }
-};
 
 void check(bool ok) {
   if (!ok) abort();
@@ -96,20 +91,11 @@ std::size_t read_length(const std::string& text) {
   return n;
 }
 
-// The files go to a folder of their own, removed again at the end.
-char work_dir[] = "/tmp/pelmora-fuzz-XXXXXX";
-
-void remove_work_dir() {
-  std::remove("trip.mac");
-  rmdir(work_dir);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (mkdtemp(work_dir) == nullptr || chdir(work_dir) != 0) abort();
-  std::atexit(remove_work_dir);
-  use_keyboard(std::make_unique<AnyKey>());
+  fuzz_support::enter_scratch_folder();
+  use_keyboard(std::make_unique<fuzz_support::AnyKey>());
   return 0;
 }
 

@@ -43,7 +43,10 @@ void run_entry_line(std::string& line, MacroTable& table) {
 void command_loop(MacroTable& table) {
   CommandLoopState state;
   for (;;) {
-    flush_keyboard();
+    // Keys typed while a macro plays fast are discarded like any typed ahead;
+    // an ESC among them stops the play, the only way out of a macro that
+    // calls itself without end.
+    if (flush_keyboard() && MacroRunning(table)) table.StopPlay();
     if (redraw_allowed(table)) draw_screen(table);
     if (state.last_key_from_macro && !MacroRunning(table)) state.entry_line.clear();
 

@@ -13,8 +13,11 @@ int read_answer_key() {
   return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
 }
 
-void flush_keyboard() {
-  while (keyboard().key_waiting()) keyboard().read_byte();
+bool flush_keyboard() {
+  bool escape = false;
+  while (keyboard().key_waiting())
+    if (keyboard().read_byte() == 27) escape = true;
+  return escape;
 }
 
 int wait_key() {

@@ -7,8 +7,9 @@
 int read_whole_key();
 // read_whole_key in upper case: the answer to a yes/no question.
 int read_answer_key();
-// Discards every key already typed and not yet read.
-void flush_keyboard();
+// Discards every key already typed and not yet read; true when ESC was among
+// them.
+bool flush_keyboard();
 // flush_keyboard, then waits for one key and gives it (0 for an extended key,
 // whose code is read too).
 int wait_key();
