@@ -28,7 +28,9 @@ void show_status_line() {
   s.write(std::to_string(calc.memory_size));
   s.write("  ");
   s.write(format_word(calc.number_format));
-  s.write("(" + std::to_string(calc.precision) + ")\n");
+  s.write("(");
+  s.write(std::to_string(calc.precision));
+  s.write(")\n");
 }
 
 void show_macro_file_line(const MacroTable& table) {

@@ -22,7 +22,8 @@ bool breaks_readable_line(char c) {
 
 std::string MacroEntryText(KeyCode key, std::string_view body, MacroFileForm form) {
   const std::string name = KeyCodeToName(key);
-  const std::string indent = "\n" + std::string(name.size() + 1, ' ');
+  std::string indent(name.size() + 2, ' ');
+  indent.front() = '\n';
   std::string out = name + " ";
   bool in_comment = false;
   for (std::size_t i = 0; i < body.size(); ++i) {
