@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/safe_text.h"
+#include "console/write_all.h"
 
 void PipeKeyboard::read_more() {
   std::vector<DecodedKey> decoded;
@@ -60,13 +61,5 @@ void PipeKeyboard::finish(bool) {
   finished_ = true;
   std::string out = safe_text(screen().text());
   out += '\n';
-  const char* p = out.data();
-  std::size_t left = out.size();
-  while (left > 0) {
-    ssize_t n = ::write(out_fd_, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
+  write_all(out_fd_, out);
 }

@@ -12,22 +12,7 @@
 #include "console/safe_text.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
-
-namespace {
-
-void write_all(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the terminal is gone; the next read ends the run
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-}
-
-}  // namespace
+#include "console/write_all.h"
 
 TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd)
     : screen_(screen), in_fd_(in_fd), out_fd_(out_fd) {
@@ -48,6 +33,7 @@ void TerminalKeyboard::update_window_size() {
 }
 
 void TerminalKeyboard::send(std::string_view bytes) {
+  // A terminal that is gone ends the run at the next read.
   if (!bytes.empty()) write_all(out_fd_, bytes);
 }
 

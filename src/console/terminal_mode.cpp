@@ -10,6 +10,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "console/write_all.h"
+
 namespace terminal_mode {
 namespace {
 
@@ -36,16 +38,6 @@ struct sigaction g_previous[kMaxSignal];
 bool g_installed[kMaxSignal] = {};
 bool g_atexit_registered = false;
 
-void write_all_signal_safe(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-}
-
 void wake_keyboard() {
   if (g_wake[1] < 0) return;
   char b = 1;
@@ -56,7 +48,7 @@ void wake_keyboard() {
 void restore_now() {
   if (!g_active) return;
   if (g_screen_modes_on) {
-    write_all_signal_safe(g_out_fd, kScreenModesOff, sizeof kScreenModesOff - 1);
+    write_all(g_out_fd, kScreenModesOff, sizeof kScreenModesOff - 1);
     g_screen_modes_on = 0;
   }
   ::tcsetattr(g_in_fd, TCSANOW, &g_saved);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "console/write_all.h"
+
 std::string_view skip_leading_blanks(std::string_view name) {
   std::size_t i = 0;
   while (i < name.size()) {
@@ -31,19 +33,6 @@ bool file_exists(std::string_view name) {
 }
 
 namespace {
-
-bool write_all(int fd, std::string_view content) {
-  const char* p = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // The permissions a replaced file keeps, or those of a new file under the umask.
 mode_t mode_for(const std::string& path) {
