@@ -87,7 +87,8 @@ HelpPage comments_page() {
       "         @h $Planck's constant (hbar)$1.05458e-34",
       "         @q $Electronic charge$1.60218e-19",
       "",
-      "More examples of macro files are in the manual page (man pelmora).",
+      "Example macro files: examples/worked_example.mac and examples/constants.mac",
+      "(installed in share/doc/pelmora/examples); see also man pelmora.",
   };
 }
 
