@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calc_state.h"
+#include "macro_source.h"
 #include "scratch_dir.h"
 #include "session.h"
 
@@ -96,11 +97,14 @@ TEST_F(RecordedMacroQuit, AQuitPlayedByAMacroAsksTheKeyboard) {
   // The macro is still on its call stack when the loop returns; the answer
   // is a keystroke, and the rest of the body is never played.
   Session s;
-  s.type("recordmacro<enter><@q>1;q<enter><esc><@q>n");
+  s.type("recordmacro<enter><@r>7<enter><esc>");
+  add_macro(s.table(), "@q", "1;q;2;");
+  s.type("<@q>n");
   EXPECT_TRUE(s.run());
   EXPECT_EQ(s.keys_left(), 0u);
   EXPECT_TRUE(has_line(s, "Do you want to save them? (Y/n)")) << s.text();
   EXPECT_EQ(calc.stack[0], Complex(1, 0));
+  EXPECT_EQ(calc.stack[1], Complex(7, 0));
   EXPECT_EQ(dir.listing(), "");
 }
 
