@@ -6,7 +6,6 @@
 
 #include "console/console.h"
 #include "display/keyboard_helpers.h"
-#include "display/keyboard_helpers.h"
 
 namespace {
 

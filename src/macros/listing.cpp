@@ -5,7 +5,6 @@
 #include "console/console.h"
 #include "core/entry_line.h"
 #include "display/keyboard_helpers.h"
-#include "display/keyboard_helpers.h"
 
 namespace {
 

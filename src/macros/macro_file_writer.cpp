@@ -7,9 +7,7 @@
 #include "console/line_input.h"
 #include "display/keyboard_helpers.h"
 #include "files/file_helpers.h"
-#include "display/keyboard_helpers.h"
 #include "macros/macro_file_text.h"
-#include "display/keyboard_helpers.h"
 
 namespace {
 

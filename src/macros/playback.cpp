@@ -6,7 +6,6 @@
 #include "core/calc_state.h"
 #include "display/keyboard_helpers.h"
 #include "macros/recording.h"
-#include "display/keyboard_helpers.h"
 
 namespace {
 

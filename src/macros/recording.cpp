@@ -8,7 +8,6 @@
 #include "macros/call_check.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"
-#include "display/keyboard_helpers.h"
 
 namespace {
 
