@@ -12,27 +12,10 @@ void reset_calc_state() { calc = CalcState{}; }
 Complex& stack_x() { return calc.stack[0]; }
 Complex& stack_y() { return calc.stack[calc.stack_size > 1 ? 1 : 0]; }
 
-void stack_push(Complex v) {
-  if (calc.stack_size < 1) return;
-  for (int i = calc.stack_size - 1; i >= 1; --i) calc.stack[i] = calc.stack[i - 1];
-  calc.stack[0] = v;
-}
-
-void stack_drop_y() {
-  if (calc.stack_size < 1) return;
-  for (int i = 1; i <= calc.stack_size - 2; ++i) calc.stack[i] = calc.stack[i + 1];
-  calc.stack[calc.stack_size - 1] = Complex{};
-}
-
-void stack_drop_x() {
-  if (calc.stack_size < 1) return;
-  if (calc.stack_size > 1) calc.stack[0] = calc.stack[1];
-  stack_drop_y();
-}
-
-void clear_stack() {
-  for (Complex& v : calc.stack) v = Complex{};
-}
+void stack_push(Complex v) { calc.stack.push(v); }
+void stack_drop_y() { calc.stack.drop_y(); }
+void stack_drop_x() { calc.stack.drop_x(); }
+void clear_stack() { calc.stack.assign(calc.stack.size(), Complex{}); }
 
 void clear_memory() {
   for (Complex& v : calc.memory) v = Complex{};
@@ -57,7 +40,12 @@ bool register_number(std::string_view text, int& n) {
 
 }  // namespace
 
-bool resize_stack(int n) { return resize_array(calc.stack, calc.stack_size, n); }
+bool resize_stack(int n) {
+  if (n < 1 || n > kMaxEntries) return false;
+  calc.stack.resize(static_cast<std::size_t>(n));
+  calc.stack_size = n;
+  return true;
+}
 bool resize_memory(int n) { return resize_array(calc.memory, calc.memory_size, n); }
 
 int integer_from_x() {
@@ -108,8 +96,7 @@ bool allocate_arrays(int stack_entries, int memory_registers) {
 }
 
 void free_arrays() {
-  calc.stack.clear();
-  calc.stack.shrink_to_fit();
+  calc.stack.release();
   calc.memory.clear();
   calc.memory.shrink_to_fit();
   calc.stack_size = 0;

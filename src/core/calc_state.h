@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/complex.h"
+#include "core/complex_stack.h"
 
 // Neither array may hold more entries than this (16-byte entries in a block of
 // at most 65,535 bytes).
@@ -18,7 +19,7 @@ inline constexpr double kDivisorThreshold = 1e-100;
 
 struct CalcState {
   // Entry 0 is x, entry 1 y, entry 2 z. Always full: empty entries hold (0, 0).
-  std::vector<Complex> stack;
+  ComplexStack stack;
   std::vector<Complex> memory;
   int stack_size = 0;   // 0 while no stack exists
   int memory_size = 0;  // 0 while no memory exists

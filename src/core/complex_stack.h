@@ -1,0 +1,55 @@
+#pragma once
+// The calculator's stack: entry 0 is x, entry 1 y, and so on up to the top
+// entry. Pushing and the two drops move every entry one place, which on a
+// stack of 4,095 entries would copy 64 KB per command; the entries are kept
+// in a ring instead, so those moves only turn the ring.
+
+#include <cstddef>
+#include <vector>
+
+#include "core/complex.h"
+
+class ComplexStack {
+ public:
+  std::size_t size() const { return slots_.size(); }
+  Complex& operator[](std::size_t i) { return slots_[slot(i)]; }
+  const Complex& operator[](std::size_t i) const { return slots_[slot(i)]; }
+
+  // Every entry moves up one place; the top entry is lost and x takes v.
+  void push(Complex v);
+  // y is removed: the entries above it move down and the top becomes (0, 0).
+  void drop_y();
+  // x is removed: every entry moves down and the top becomes (0, 0).
+  void drop_x();
+
+  // n entries of value v.
+  void assign(std::size_t n, Complex v);
+  // Keeps entries 0 to n - 1 (as many as exist); new entries are (0, 0).
+  void resize(std::size_t n);
+  // No entries, and no memory held.
+  void release();
+
+  // The entries from x upwards.
+  std::vector<Complex> values() const;
+  operator std::vector<Complex>() const { return values(); }
+
+  // Iteration from x upwards.
+  std::vector<Complex>::iterator begin() { return (straighten(), slots_.begin()); }
+  std::vector<Complex>::iterator end() { return (straighten(), slots_.end()); }
+  std::vector<Complex>::const_iterator begin() const { return (straighten(), slots_.cbegin()); }
+  std::vector<Complex>::const_iterator end() const { return (straighten(), slots_.cend()); }
+
+  friend bool operator==(const ComplexStack& a, const std::vector<Complex>& b) { return a.values() == b; }
+
+ private:
+  std::size_t slot(std::size_t i) const {
+    std::size_t j = base_ + i;
+    return j < slots_.size() ? j : j - slots_.size();
+  }
+  // Turns the ring so that x is in the first slot. The entries keep their
+  // order, so even a reader may do it.
+  void straighten() const;
+
+  mutable std::vector<Complex> slots_;
+  mutable std::size_t base_ = 0;  // the slot of x
+};
