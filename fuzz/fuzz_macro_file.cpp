@@ -22,14 +22,6 @@ void check(bool ok) {
   if (!ok) abort();
 }
 
-// The length of the text as the reader sees it: a CR LF is one character.
-std::size_t text_length(const uint8_t* data, size_t size) {
-  std::size_t n = size;
-  for (size_t i = 0; i + 1 < size; ++i)
-    if (data[i] == '\r' && data[i + 1] == '\n') --n;
-  return n;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -51,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(table.text == nullptr && table.text_length == 0);
   check(table.current == -1 && table.call_stack.empty() && table.lists_built == 0);
   check(table.saved == 1);
-  const bool too_long = text_length(data, size) > static_cast<std::size_t>(kMaxMacroFileText);
+  const bool too_long = fuzz_support::text_length_as_read({reinterpret_cast<const char*>(data), size}) > static_cast<std::size_t>(kMaxMacroFileText);
   check(table.file_name == (too_long ? "" : "fuzz.mac"));
   if (too_long) check(table.count == 0);
   for (int i = 0; i < table.count; ++i) {

@@ -84,13 +84,6 @@ std::string as_read_back(const std::string& body) {
   return out;
 }
 
-std::size_t read_length(const std::string& text) {
-  std::size_t n = text.size();
-  for (std::size_t i = 0; i + 1 < text.size(); ++i)
-    if (text[i] == '\r' && text[i + 1] == '\n') --n;
-  return n;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -124,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!slots.empty() && KeyCodeToName(slots[0].key).empty()) return 0;
 
   std::vector<Slot> expected;
-  if (read_length(text) <= static_cast<std::size_t>(kMaxMacroFileText)) {
+  if (fuzz_support::text_length_as_read(text) <= static_cast<std::size_t>(kMaxMacroFileText)) {
     for (const Slot& s : slots) {
       if (KeyCodeToName(s.key).empty()) continue;
       if (s.body.empty()) break;

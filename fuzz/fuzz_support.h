@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "console/keyboard.h"
@@ -30,6 +31,14 @@ inline void enter_scratch_folder() {
   if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
   scratch_folder() = pattern;
   std::atexit(remove_scratch_folder);
+}
+
+// The length of a macro file's text as the reader sees it: a CR LF is one character.
+inline std::size_t text_length_as_read(std::string_view bytes) {
+  std::size_t n = bytes.size();
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
+    if (bytes[i] == '\r' && bytes[i + 1] == '\n') --n;
+  return n;
 }
 
 // Answers every wait for a key at once.

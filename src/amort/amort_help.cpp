@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "amort/amort_keys.h"
 #include "console/console.h"
 #include "display/keyboard_helpers.h"
 

@@ -2,7 +2,6 @@
 
 #include "console/console.h"
 #include "console/line_input.h"
-#include "core/number_scan.h"
 #include "display/keyboard_helpers.h"
 
 namespace {
@@ -17,11 +16,4 @@ std::string read_amort_word() {
     std::string word = read_console_word(kWholeLine);
     if (!word.empty()) return word;
   }
-}
-
-std::optional<double> read_amort_number() {
-  std::string word = read_amort_word();
-  ScanResult number = scan_double(word, 0);
-  if (!number.ok) return std::nullopt;
-  return number.value;
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "amort/amort_help.h"
-#include "amort/amort_keys.h"
 #include "amort/format_text.h"
 #include "amort/loan_entry.h"
 #include "amort/loan_files.h"
 #include "amort/loan_solvers.h"
 #include "amort/show_money.h"
 #include "console/console.h"
+#include "console/line_input.h"
 #include "display/keyboard_helpers.h"
 
 namespace {
@@ -124,7 +124,7 @@ void prompt_and_enter(Loan& loan, int key) {
     if (entry.key != key) continue;
     screen().write(entry.prompt);
     // Text that is no number leaves the figure and the mark as they were.
-    if (std::optional<double> v = read_amort_number()) enter_loan_value(loan, key, *v);
+    if (std::optional<double> v = read_console_number()) enter_loan_value(loan, key, *v);
     return;
   }
 }

@@ -16,11 +16,6 @@ namespace {
 // a device that never ends cannot stall the program.
 constexpr std::size_t kMostDataFileBytes = 64 * 1024;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 void report_file_problem(std::string_view name, std::string_view problem) {
   screen().write(name);
   screen().write(problem);
@@ -46,7 +41,7 @@ bool write_or_report(const std::string& name, std::string_view content) {
 
 // The file's first kMostDataFileBytes bytes, or nothing when reading failed.
 std::optional<std::string> read_start_of_file(const std::string& name) {
-  File file(std::fopen(name.c_str(), "r"));
+  FilePtr file = open_for_reading(name);
   if (!file) return std::nullopt;
   std::string text(kMostDataFileBytes, '\0');
   std::size_t got = std::fread(text.data(), 1, text.size(), file.get());

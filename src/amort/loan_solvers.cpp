@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "amort/amort_keys.h"
 #include "console/console.h"
 #include "display/keyboard_helpers.h"
 

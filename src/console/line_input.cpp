@@ -52,7 +52,10 @@ std::string read_console_word(std::size_t max_length) {
 }
 
 std::optional<double> read_console_number() {
-  std::string line = read_console_line();
+  std::string line;
+  do {
+    line = read_console_line();
+  } while (line.find_first_not_of(' ') == std::string::npos);
   ScanResult r = scan_double(line, 0);
   if (!r.ok) return std::nullopt;
   return r.value;

@@ -10,6 +10,7 @@
 // blank), at most max_length characters of it.
 std::string read_console_word(std::size_t max_length);
 
-// Reads a line and gives the number at its start, or nothing when the line
-// does not begin with one.
+// Reads lines until one is not blank and gives the number at its start, or
+// nothing when that line does not begin with one; the rest of the line is
+// dropped.
 std::optional<double> read_console_number();

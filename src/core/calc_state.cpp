@@ -10,7 +10,6 @@ CalcState calc;
 void reset_calc_state() { calc = CalcState{}; }
 
 Complex& stack_x() { return calc.stack[0]; }
-Complex& stack_y() { return calc.stack[calc.stack_size > 1 ? 1 : 0]; }
 
 void stack_push(Complex v) { calc.stack.push(v); }
 void stack_drop_y() { calc.stack.drop_y(); }

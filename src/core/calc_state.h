@@ -38,7 +38,6 @@ extern CalcState calc;
 void reset_calc_state();
 
 Complex& stack_x();
-Complex& stack_y();
 
 void stack_push(Complex v);
 void stack_drop_y();

@@ -23,14 +23,13 @@ std::string_view skip_leading_blanks(std::string_view name) {
   return name.substr(i);
 }
 
-bool file_exists(std::string_view name) {
+FilePtr open_for_reading(std::string_view name) {
   std::string path(name);
-  if (path.empty() || path.find('\0') != std::string::npos) return false;
-  std::FILE* f = std::fopen(path.c_str(), "r");
-  if (f == nullptr) return false;
-  std::fclose(f);
-  return true;
+  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
+  return FilePtr(std::fopen(path.c_str(), "rb"));
 }
+
+bool file_exists(std::string_view name) { return open_for_reading(name) != nullptr; }
 
 namespace {
 

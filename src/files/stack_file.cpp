@@ -15,17 +15,6 @@
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-FilePtr open_for_reading(std::string_view name) {
-  std::string path(name);
-  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
-  return FilePtr(std::fopen(path.c_str(), "r"));
-}
-
 // The file messages share one shape: the name as typed, what is wrong with the
 // file, and a request to hit a key.
 void show_file_message(std::string_view name, std::string_view problem) {

@@ -6,21 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "files/file_helpers.h"
 #include "macros/call_check.h"
 #include "macros/macro_file_entries.h"
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File open_for_reading(std::string_view name) {
-  std::string path(name);
-  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
-  return File(std::fopen(path.c_str(), "rb"));
-}
 
 // Streams the file into text, a CR LF counting as one line feed, and gives the
 // number of characters; nothing when the file cannot be read or holds more
@@ -28,7 +18,7 @@ File open_for_reading(std::string_view name) {
 // known to be too long, so a huge file costs no more than a short one.
 // Characters that find no room in text still count; they read back as 0.
 std::optional<int> read_text(std::string_view name, ChunkBuffer& text) {
-  File file = open_for_reading(name);
+  FilePtr file = open_for_reading(name);
   if (!file) return std::nullopt;
   int length = 0;
   bool too_long = false;
