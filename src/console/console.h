@@ -10,6 +10,9 @@
 Screen& screen();
 Keyboard& keyboard();
 
+// Shows the screen on the terminal at once (see Keyboard::show_now).
+inline void show_screen_now() { keyboard().show_now(); }
+
 // Installs a keyboard backend and starts from a blank screen.
 void use_keyboard(std::unique_ptr<Keyboard> kb);
 

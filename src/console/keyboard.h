@@ -14,6 +14,9 @@ class Keyboard {
   // True when a key that a person typed ahead is waiting. flush_keyboard reads
   // and discards these; input that was meant (a pipe, a paste) is never counted.
   virtual bool key_waiting() = 0;
+  // Brings the terminal up to date now, before work that may take a while, so
+  // that what the screen says about that work is seen while it runs.
+  virtual void show_now() {}
   // The program is ending. With keep_text the final screen's text must stay
   // readable afterwards (usage text, start-up failures).
   virtual void finish(bool keep_text) { (void)keep_text; }

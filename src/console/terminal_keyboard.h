@@ -23,6 +23,7 @@ class TerminalKeyboard : public Keyboard {
   int read_byte() override;
   // Typed keys only: a bracketed paste is input the user meant.
   bool key_waiting() override;
+  void show_now() override { present(); }
   void finish(bool keep_text) override;
 
  private:
