@@ -1,7 +1,9 @@
 #pragma once
 // The amortization table file: one tab-separated line per payment.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "amort/loan.h"
 
@@ -13,6 +15,11 @@ inline constexpr long long kMostTableLines = 1000000;
 long long amortization_line_count(const Loan& loan);
 
 // Line i: i, years from the first payment, principal and interest paid with
-// payment i, the balance and the cumulative interest before it. Call only
-// with a line count of at most kMostTableLines.
+// payment i, the balance and the cumulative interest before it. The lines go
+// to put one at a time, each with its line end, as they are computed; false
+// as soon as put gives false. Call only with a line count of at most
+// kMostTableLines.
+bool put_amortization_lines(const Loan& loan, const std::function<bool(std::string_view)>& put);
+
+// The whole table as one text.
 std::string amortization_table_text(const Loan& loan);

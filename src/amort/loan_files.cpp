@@ -8,6 +8,7 @@
 #include "amort/loan_data_file.h"
 #include "console/console.h"
 #include "display/keyboard_helpers.h"
+#include "files/atomic_file_writer.h"
 #include "files/file_helpers.h"
 
 namespace {
@@ -37,6 +38,17 @@ bool write_or_report(const std::string& name, std::string_view content) {
   if (write_file_atomically(name, content)) return true;
   report_file_problem(name, " could not be written");
   return false;
+}
+
+// The table goes to the file line by line as it is computed, so that its
+// length costs no memory.
+bool write_table_or_report(const std::string& name, const Loan& loan) {
+  AtomicFileWriter writer;
+  bool written = writer.open(name) &&
+                 put_amortization_lines(loan, [&writer](std::string_view line) { return writer.write(line); }) &&
+                 writer.commit();
+  if (!written) report_file_problem(name, " could not be written");
+  return written;
 }
 
 // The file's first kMostDataFileBytes bytes, or nothing when reading failed.
@@ -73,7 +85,8 @@ bool write_amortization_table(const Loan& loan) {
     return false;
   }
   screen().write("\nWriting amortization table, please wait..\n");
-  return write_or_report(*name, amortization_table_text(loan));
+  show_screen_now();
+  return write_table_or_report(*name, loan);
 }
 
 bool write_loan_data(const Loan& loan) {
@@ -87,9 +100,18 @@ bool read_loan_data(Loan& loan) {
   screen().write("\nEnter the file from which to read the amortization data ");
   std::optional<std::string> name = read_file_name();
   if (!name) return false;
-  if (!file_exists(*name)) {
-    report_file_problem(*name, " does not exist");
-    return false;
+  switch (read_refusal(*name)) {
+    case ReadRefusal::kNone:
+      break;
+    case ReadRefusal::kMissing:
+      report_file_problem(*name, " does not exist");
+      return false;
+    case ReadRefusal::kFolder:
+      report_file_problem(*name, " is a folder");
+      return false;
+    case ReadRefusal::kNotRegular:
+      report_file_problem(*name, " could not be read");
+      return false;
   }
   std::optional<std::string> text = read_start_of_file(*name);
   if (!text) {

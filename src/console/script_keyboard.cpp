@@ -12,3 +12,7 @@ int ScriptKeyboard::read_byte() {
 bool ScriptKeyboard::key_waiting() {
   return next_ < keys_.size() && keys_[next_].typed_ahead;
 }
+
+void ScriptKeyboard::show_now() {
+  if (show_now_hook_) show_now_hook_();
+}

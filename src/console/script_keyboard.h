@@ -4,6 +4,7 @@
 // ahead, so a test can show them discarded by flush_keyboard.
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class ScriptKeyboard : public Keyboard {
 
   int read_byte() override;
   bool key_waiting() override;
+  // Runs the hook, if one is set, so that a test can see what the terminal
+  // would show at that moment and what the work after it has not done yet.
+  void show_now() override;
+  void on_show_now(std::function<void()> hook) { show_now_hook_ = std::move(hook); }
 
   std::size_t remaining() const { return keys_.size() - next_; }
   // Number of keys read so far (discarded ones included).
@@ -36,4 +41,5 @@ class ScriptKeyboard : public Keyboard {
   };
   std::vector<Key> keys_;
   std::size_t next_ = 0;
+  std::function<void()> show_now_hook_;
 };

@@ -1,11 +1,14 @@
 #include "core/interpreter.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "amort/amort_command.h"
+#include "console/console.h"
 #include "core/calc_state.h"
 #include "core/math_commands.h"
+#include "display/keyboard_helpers.h"
 #include "files/stack_file.h"
 #include "help/help_browser.h"
 #include "macros/listing.h"
@@ -141,10 +144,7 @@ bool run_prefix_form(std::string_view text) {
   return false;
 }
 
-}  // namespace
-
-void interpret_command(std::string_view text, MacroTable& table) {
-  if (calc.stack_size < 1 || calc.memory_size < 1) return;  // no arrays: nothing to act on
+void run_command(std::string_view text, MacroTable& table) {
   if (run_prefix_form(text)) return;
   std::string word = to_lower_ascii(text);
   for (const Command& c : kCommands) {
@@ -154,4 +154,21 @@ void interpret_command(std::string_view text, MacroTable& table) {
     }
   }
   run_math_command(word);
+}
+
+// A command that runs out of memory is abandoned; the program goes on.
+void report_out_of_memory() {
+  screen().write("\nNot enough memory to finish the command.  Hit any key to continue..");
+  wait_key();
+}
+
+}  // namespace
+
+void interpret_command(std::string_view text, MacroTable& table) {
+  if (calc.stack_size < 1 || calc.memory_size < 1) return;  // no arrays: nothing to act on
+  try {
+    run_command(text, table);
+  } catch (const std::bad_alloc&) {
+    report_out_of_memory();
+  }
 }

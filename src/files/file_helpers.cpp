@@ -4,13 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <vector>
+#include <string>
 
-#include "console/write_all.h"
+#include "files/atomic_file_writer.h"
 
 std::string_view skip_leading_blanks(std::string_view name) {
   std::size_t i = 0;
@@ -23,55 +20,56 @@ std::string_view skip_leading_blanks(std::string_view name) {
   return name.substr(i);
 }
 
-FilePtr open_for_reading(std::string_view name) {
-  std::string path(name);
-  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
-  return FilePtr(std::fopen(path.c_str(), "rb"));
-}
-
-bool file_exists(std::string_view name) { return open_for_reading(name) != nullptr; }
-
 namespace {
 
-// The permissions a replaced file keeps, or those of a new file under the umask.
-mode_t mode_for(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+ReadRefusal refusal_for(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return ReadRefusal::kNone;
+  return S_ISDIR(st.st_mode) ? ReadRefusal::kFolder : ReadRefusal::kNotRegular;
 }
 
-// Replacing a symbolic link would cut it off from the file it names, so the
-// file it leads to is the one replaced. A dangling link is replaced itself.
-std::string resolved_target(const std::string& path) {
+// A file that is not regular is not even opened: opening a device can have
+// effects of its own.
+ReadRefusal refusal_before_opening(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-  return real ? std::string(real.get()) : path;
+  if (::stat(path.c_str(), &st) != 0) return ReadRefusal::kMissing;
+  return refusal_for(st);
 }
 
-// Renaming over a file needs only the folder's permission; a file its owner
-// made read-only must stay as it is, as it would for a plain write.
-bool existing_file_is_read_only(const std::string& path) {
-  if (::access(path.c_str(), F_OK) != 0) return false;
-  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+// Opened without blocking (a FIFO swapped in after the check would otherwise
+// wait for a writer), checked again on the open file, then made blocking.
+ReadableFile open_checked(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {nullptr, ReadRefusal::kMissing};
+  struct stat st {};
+  ReadRefusal refusal = ::fstat(fd, &st) == 0 ? refusal_for(st) : ReadRefusal::kMissing;
+  int flags = ::fcntl(fd, F_GETFL);
+  if (refusal == ReadRefusal::kNone && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0))
+    refusal = ReadRefusal::kMissing;
+  std::FILE* file = refusal == ReadRefusal::kNone ? ::fdopen(fd, "rb") : nullptr;
+  if (!file) {
+    ::close(fd);
+    return {nullptr, refusal == ReadRefusal::kNone ? ReadRefusal::kMissing : refusal};
+  }
+  return {FilePtr(file), ReadRefusal::kNone};
 }
 
 }  // namespace
 
+ReadableFile open_regular_file(std::string_view name) {
+  std::string path(name);
+  if (path.empty() || path.find('\0') != std::string::npos) return {nullptr, ReadRefusal::kMissing};
+  ReadRefusal refusal = refusal_before_opening(path);
+  if (refusal != ReadRefusal::kNone) return {nullptr, refusal};
+  return open_checked(path);
+}
+
+FilePtr open_for_reading(std::string_view name) { return open_regular_file(name).file; }
+
+ReadRefusal read_refusal(std::string_view name) { return open_regular_file(name).refusal; }
+
+bool file_exists(std::string_view name) { return read_refusal(name) == ReadRefusal::kNone; }
+
 bool write_file_atomically(std::string_view name, std::string_view content) {
-  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
-  std::string path = resolved_target(std::string(name));
-  if (existing_file_is_read_only(path)) return false;
-  std::string temp_pattern = path + ".tmpXXXXXX";
-  std::vector<char> temp(temp_pattern.begin(), temp_pattern.end());
-  temp.push_back('\0');
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = write_all(fd, content) && ::fchmod(fd, mode_for(path)) == 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.data(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.data());
-  return ok;
+  AtomicFileWriter writer;
+  return writer.open(name) && writer.write(content) && writer.commit();
 }

@@ -15,14 +15,35 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// The named file opened for reading, closed when the pointer goes; nothing
-// when it cannot be opened (also for an empty name or one holding a NUL).
+// Why a name gives no file to read. Only regular files are read: a FIFO would
+// block the program for ever, a device may never end.
+enum class ReadRefusal {
+  kNone,        // a regular file, opened
+  kMissing,     // nothing of that name can be opened (also an empty name or one holding a NUL)
+  kFolder,      // the name is a folder
+  kNotRegular,  // a FIFO, a device, a socket
+};
+
+struct ReadableFile {
+  FilePtr file;  // set only for kNone
+  ReadRefusal refusal = ReadRefusal::kMissing;
+};
+
+// The named regular file opened for reading, or why not. The open never
+// blocks and never makes a terminal the controlling one.
+ReadableFile open_regular_file(std::string_view name);
+
+// open_regular_file's file: nothing unless a regular file could be opened.
 FilePtr open_for_reading(std::string_view name);
 
-// True when the named file can be opened for reading.
+// Why the named file cannot be read, kNone when it can.
+ReadRefusal read_refusal(std::string_view name);
+
+// True when the named file is a regular file that can be opened for reading.
 bool file_exists(std::string_view name);
 
 // Writes content to a temporary file beside the target and renames it over the
 // target, so a failed or interrupted write never destroys the file that was
-// there. False when the file could not be written; the target is then untouched.
+// there (see AtomicFileWriter for the cases written in place). False when the
+// file could not be written; the target is then untouched.
 bool write_file_atomically(std::string_view name, std::string_view content);

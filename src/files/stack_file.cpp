@@ -55,17 +55,29 @@ void take_records(ArraySizes sizes, const StackFileRecords& records) {
 }  // namespace
 
 void save_stack_memory_file(std::string_view name) {
+  show_screen_now();
   std::string text = format_stack_memory_file(calc.stack, calc.memory);
   if (!write_file_atomically(skip_leading_blanks(name), text))
     show_file_message(name, " cannot be written");
 }
 
 StackFileLoad load_stack_memory_file_outcome(std::string_view name) {
-  FilePtr file = open_for_reading(skip_leading_blanks(name));
-  if (!file) {
-    show_file_message(name, " does not exist");
-    return StackFileLoad::kMissing;
+  show_screen_now();
+  ReadableFile opened = open_regular_file(skip_leading_blanks(name));
+  switch (opened.refusal) {
+    case ReadRefusal::kNone:
+      break;
+    case ReadRefusal::kMissing:
+      show_file_message(name, " does not exist");
+      return StackFileLoad::kMissing;
+    case ReadRefusal::kFolder:
+      show_file_message(name, " is a folder");
+      return StackFileLoad::kNotStackFile;
+    case ReadRefusal::kNotRegular:
+      show_file_message(name, " is not a stack and memory file");
+      return StackFileLoad::kNotStackFile;
   }
+  FilePtr file = std::move(opened.file);
   std::optional<ArraySizes> sizes;
   StackFileRecords records;
   {

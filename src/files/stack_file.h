@@ -15,7 +15,7 @@ bool load_stack_memory_file(std::string_view name);
 enum class StackFileLoad {
   kLoaded,
   kMissing,          // the file cannot be opened
-  kNotStackFile,     // the first line holds no two numbers
+  kNotStackFile,     // a folder, a FIFO, a device, or a first line without two numbers
   kSizesUnavailable  // a size below 1 or above kMaxEntries
 };
 StackFileLoad load_stack_memory_file_outcome(std::string_view name);

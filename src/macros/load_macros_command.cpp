@@ -2,10 +2,10 @@
 
 #include "console/console.h"
 #include "console/line_input.h"
+#include "display/keyboard_helpers.h"
 #include "files/file_helpers.h"
 #include "macros/listing.h"
 #include "macros/macro_file_reader.h"
-#include "display/keyboard_helpers.h"
 
 namespace {
 
@@ -17,11 +17,11 @@ void LoadMacrosCommand(MacroTable& table) {
   screen().write("\nEnter the Macro file to load: ");
   const std::string name = read_console_word(kMaxTypedName);
   // Tested first, so that a mistyped name leaves the macros as they were.
-  if (file_exists(name)) {
-    LoadMacroFile(table, name);
-    ShowMacros(table);
+  const ReadRefusal refusal = read_refusal(name);
+  if (refusal == ReadRefusal::kNone) {
+    if (LoadMacroFileOutcome(table, name) != MacroFileLoad::kRefused) ShowMacros(table);
     return;
   }
-  screen().write("\n" + name + " does not exist.  Hit any key to continue..");
+  screen().write("\n" + name + std::string(MacroFileRefusalText(refusal)) + "  Hit any key to continue..");
   read_whole_key();
 }

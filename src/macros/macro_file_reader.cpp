@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "console/console.h"
+#include "display/keyboard_helpers.h"
 #include "files/file_helpers.h"
 #include "macros/call_check.h"
 #include "macros/macro_file_entries.h"
@@ -13,13 +15,11 @@
 namespace {
 
 // Streams the file into text, a CR LF counting as one line feed, and gives the
-// number of characters; nothing when the file cannot be read or holds more
-// than kMaxMacroFileText characters. Reading stops as soon as the text is
-// known to be too long, so a huge file costs no more than a short one.
-// Characters that find no room in text still count; they read back as 0.
-std::optional<int> read_text(std::string_view name, ChunkBuffer& text) {
-  FilePtr file = open_for_reading(name);
-  if (!file) return std::nullopt;
+// number of characters, or kMaxMacroFileText + 1 when the file holds more.
+// Reading stops as soon as the text is known to be too long, so a huge file
+// costs no more than a short one. Characters that find no room in text still
+// count; they read back as 0. Nothing when the file cannot be read.
+std::optional<int> read_text(std::FILE* file, ChunkBuffer& text) {
   int length = 0;
   bool too_long = false;
   auto put = [&](int c) {
@@ -32,7 +32,7 @@ std::optional<int> read_text(std::string_view name, ChunkBuffer& text) {
   };
   bool pending_cr = false;
   int c;
-  while (!too_long && (c = std::getc(file.get())) != EOF) {
+  while (!too_long && (c = std::getc(file)) != EOF) {
     if (pending_cr) {
       pending_cr = false;
       if (c == '\n') {
@@ -47,7 +47,8 @@ std::optional<int> read_text(std::string_view name, ChunkBuffer& text) {
       put(c);
   }
   if (pending_cr) put('\r');
-  if (too_long || std::ferror(file.get())) return std::nullopt;
+  if (too_long) return kMaxMacroFileText + 1;
+  if (std::ferror(file)) return std::nullopt;
   return length;
 }
 
@@ -66,27 +67,66 @@ void release_text(MacroTable& table) {
   table.text_length = 0;
 }
 
-}  // namespace
-
-int LoadMacroFile(MacroTable& table, std::string_view file_name) {
+// A file that cannot be read at all leaves no macros and no file name.
+MacroFileLoad load_nothing(MacroTable& table) {
   table.ClearMacros();
   release_text(table);
+  table.count = 0;
+  table.file_name.clear();
+  table.current = -1;
+  return MacroFileLoad::kNothing;
+}
+
+// A file that is refused leaves the macros as they were.
+MacroFileLoad refuse(std::string_view file_name, std::string_view problem) {
+  screen().write("\n" + std::string(file_name) + std::string(problem) + "  Hit any key to continue..");
+  read_whole_key();
+  return MacroFileLoad::kRefused;
+}
+
+}  // namespace
+
+std::string_view MacroFileRefusalText(ReadRefusal refusal) {
+  switch (refusal) {
+    case ReadRefusal::kNone:
+      return "";
+    case ReadRefusal::kMissing:
+      return " does not exist.";
+    case ReadRefusal::kFolder:
+      return " is a folder.";
+    case ReadRefusal::kNotRegular:
+      return " is not a macro file.";
+  }
+  return "";
+}
+
+MacroFileLoad LoadMacroFileOutcome(MacroTable& table, std::string_view file_name) {
+  show_screen_now();
+  ReadableFile opened = open_regular_file(file_name);
+  if (opened.refusal == ReadRefusal::kFolder || opened.refusal == ReadRefusal::kNotRegular)
+    return refuse(file_name, MacroFileRefusalText(opened.refusal));
+  if (!opened.file) return load_nothing(table);
 
   std::unique_ptr<ChunkBuffer> text = new_file_buffer();
   std::optional<int> length;
-  if (text) length = read_text(file_name, *text);
-  if (!length) {
-    table.count = 0;
-    table.file_name.clear();
-    table.current = -1;
-    return 0;
-  }
+  if (text) length = read_text(opened.file.get(), *text);
+  opened.file.reset();
+  if (length && *length > kMaxMacroFileText)
+    return refuse(file_name, " is not loaded: a macro file holds at most 32767 characters.");
+  if (!length) return load_nothing(table);
 
+  table.ClearMacros();
+  release_text(table);
   table.text = std::move(text);
   table.text_length = *length;
   ParseMacroEntries(table);
   release_text(table);
   table.SetFileName(file_name);
   CheckCircular(table);
+  return MacroFileLoad::kLoaded;
+}
+
+int LoadMacroFile(MacroTable& table, std::string_view file_name) {
+  LoadMacroFileOutcome(table, file_name);
   return table.count;
 }

@@ -1,12 +1,14 @@
 #include "macros/macro_file_writer.h"
 
 #include <new>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "console/line_input.h"
 #include "display/keyboard_helpers.h"
 #include "files/file_helpers.h"
+#include "macros/macro_file_reader.h"
 #include "macros/macro_file_text.h"
 
 namespace {
@@ -21,12 +23,28 @@ void report_and_wait(const std::string& text) {
   read_whole_key();
 }
 
-bool write_macro_file(const MacroTable& table, std::string_view file_name, MacroFileForm form) {
-  try {
-    return write_file_atomically(file_name, MacroFileText(table, form));
-  } catch (const std::bad_alloc&) {
-    return false;
+bool fits_a_macro_file(const std::string& text) {
+  return text.size() <= static_cast<std::size_t>(kMaxMacroFileText);
+}
+
+// The text to write, or nothing (said and waited for) when the macros are not
+// to be saved. A file the reader would refuse is never written: a readable
+// form that is too long is offered in the compact form instead.
+std::optional<std::string> file_text(const MacroTable& table, MacroFileForm form) {
+  std::string text = MacroFileText(table, form);
+  if (fits_a_macro_file(text)) return text;
+  if (form == MacroFileForm::readable) text = MacroFileText(table, MacroFileForm::compact);
+  if (!fits_a_macro_file(text)) {
+    report_and_wait("The macros are not saved: they take more than the 32767 characters a macro file holds.");
+    return std::nullopt;
   }
+  screen().write("\nThe readable form takes more than the 32767 characters a macro file holds.");
+  screen().write("\nSave in the compact form (Y/n)? ");
+  if (read_answer_key() == 'N') {
+    report_and_wait("The macros are not saved.");
+    return std::nullopt;
+  }
+  return text;
 }
 
 // One answer to "Macro file to save": the edited name when there is a
@@ -54,7 +72,16 @@ bool overwrite_confirmed(const std::string& name) {
 int SaveMacroFile(MacroTable& table, std::string_view file_name) {
   screen().write("\nSave in more readable form (Y/n)? ");
   const MacroFileForm form = read_answer_key() == 'N' ? MacroFileForm::compact : MacroFileForm::readable;
-  if (!write_macro_file(table, file_name, form)) {
+  bool written = false;
+  try {
+    std::optional<std::string> text = file_text(table, form);
+    if (!text) return 0;
+    show_screen_now();
+    written = write_file_atomically(file_name, *text);
+  } catch (const std::bad_alloc&) {
+    written = false;
+  }
+  if (!written) {
     report_and_wait("Cannot write " + std::string(file_name) + ".");
     return 0;
   }
