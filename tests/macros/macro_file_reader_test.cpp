@@ -3,7 +3,9 @@
 #include "macros/macro_file_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,7 +111,9 @@ std::string file_of_length(std::size_t length) {
   return file;
 }
 
-TEST_F(MacroFileReader, LoadsUpTo32767CharactersAndNothingOfALongerText) {
+// A longer text is refused with a message that names the limit, and the
+// macros held before stay with their file name.
+TEST_F(MacroFileReader, LoadsUpTo32767CharactersAndRefusesALongerText) {
   struct LengthCase {
     const char* name;
     std::string file;
@@ -125,20 +129,28 @@ TEST_F(MacroFileReader, LoadsUpTo32767CharactersAndNothingOfALongerText) {
   };
   for (const LengthCase& c : cases) {
     SCOPED_TRACE(c.name);
+    table.ClearMacros();
     add_macro(table, "@a", "9;");
+    table.file_name = "old.mac";
+    screen().clear();
     write_bytes("m.mac", c.file);
-    EXPECT_EQ(LoadMacroFile(table, "m.mac"), c.loaded);
-    EXPECT_EQ(table.count, c.loaded);
-    EXPECT_EQ(table.file_name, c.loaded ? "m.mac" : "");
+    EXPECT_EQ(LoadMacroFileOutcome(table, "m.mac"), c.loaded ? MacroFileLoad::kLoaded : MacroFileLoad::kRefused);
     if (c.loaded) {
+      EXPECT_EQ(table.count, c.loaded);
+      EXPECT_EQ(table.file_name, "m.mac");
       EXPECT_EQ(table.macros[1]->length(), 32767 - 10);
+    } else {
+      EXPECT_EQ(slots_of(table), (std::vector<Loaded>{{0x1E, "9\n"}}));
+      EXPECT_EQ(table.file_name, "old.mac");
+      EXPECT_NE(screen().text().find("m.mac is not loaded: a macro file holds at most 32767 characters."),
+                std::string::npos)
+          << screen().text();
     }
   }
 }
 
-TEST_F(MacroFileReader, AFileThatCannotBeReadLeavesNoMacrosAndNoName) {
-  std::filesystem::create_directory("folder");
-  for (const char* name : {"missing.mac", "folder", ""}) {
+TEST_F(MacroFileReader, AFileThatCannotBeOpenedLeavesNoMacrosAndNoName) {
+  for (const char* name : {"missing.mac", ""}) {
     SCOPED_TRACE(name);
     add_macro(table, "@a", "9;");
     table.file_name = "old.mac";
@@ -146,6 +158,36 @@ TEST_F(MacroFileReader, AFileThatCannotBeReadLeavesNoMacrosAndNoName) {
     EXPECT_EQ(table.count, 0);
     EXPECT_EQ(table.file_name, "");
     EXPECT_EQ(table.current, -1);
+  }
+}
+
+// Only regular files are read: a FIFO would block the open for ever, a device
+// may never end. They are refused with a message and nothing changes.
+TEST_F(MacroFileReader, ANameThatIsNoRegularFileIsRefusedAndChangesNothing) {
+  std::filesystem::create_directory("folder");
+  ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  struct RefusedCase {
+    const char* name;
+    const char* message;
+  };
+  const RefusedCase cases[] = {{"folder", "folder is a folder.  Hit any key to continue.."},
+                               {"fifo", "fifo is not a macro file.  Hit any key to continue.."},
+                               {"/dev/null", "/dev/null is not a macro file.  Hit any key to continue.."}};
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    table.ClearMacros();
+    add_macro(table, "@a", "9;");
+    table.file_name = "old.mac";
+    table.current = 0;
+    table.call_stack.push(0);
+    screen().clear();
+    EXPECT_EQ(LoadMacroFileOutcome(table, c.name), MacroFileLoad::kRefused);
+    EXPECT_EQ(slots_of(table), (std::vector<Loaded>{{0x1E, "9\n"}}));
+    EXPECT_EQ(table.file_name, "old.mac");
+    EXPECT_EQ(table.current, 0);
+    EXPECT_FALSE(table.call_stack.empty());
+    EXPECT_NE(screen().text().find(c.message), std::string::npos) << screen().text();
+    table.StopPlay();
   }
 }
 

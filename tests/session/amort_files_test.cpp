@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <fstream>
@@ -147,11 +148,27 @@ TEST_F(AmortFiles, AShortDataFileSetsOnlyTheFiguresItHolds) {
   EXPECT_EQ(s.line(2).substr(0, 38), label("Interest ") + "      11.627%");
 }
 
-TEST_F(AmortFiles, AFolderGivenAsDataFileIsReportedUnreadable) {
-  Session s;
-  run_amort(s, "<f9>%D<enter>");
-  EXPECT_EQ(s.line(24), dir_ + " could not be read");
-  EXPECT_EQ(s.line(25), "   Hit any key to continue..");
+// Only a regular file is read: a folder, a device or a FIFO is refused with a
+// message and the figures stay as they were. A FIFO would block the open.
+TEST_F(AmortFiles, ANameThatIsNoRegularFileIsRefused) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string name;
+    std::string message;
+  };
+  const Case cases[] = {{dir_, dir_ + " is a folder"},
+                        {"/dev/null", "/dev/null could not be read"},
+                        {path("fifo"), path("fifo") + " could not be read"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    run_amort(s, "L5<enter><f9>" + c.name + "<enter>");
+    EXPECT_EQ(s.line(24), c.message);
+    EXPECT_EQ(s.line(25), "   Hit any key to continue..");
+    Session after;
+    run_amort(after, "L5<enter><f9>" + c.name + "<enter> ");
+    EXPECT_EQ(after.line(1), label("Loan amount ") + "        5.00");
+  }
 }
 
 TEST_F(AmortFiles, OnlyTheStartOfAHugeDataFileIsRead) {

@@ -76,20 +76,22 @@ TEST_F(RecordingSeams, ALoadEndsTheRecordingWithoutStoringIt) {
   EXPECT_EQ(calc.stack[3], Complex(12, 0));
 }
 
-TEST_F(RecordingSeams, ALoadThatFailsEndsTheRecordingToo) {
-  // A folder exists but cannot be read as a file: the old macros and the
-  // recording are gone, nothing is written into the released buffer.
+TEST_F(RecordingSeams, AFolderRefusedByLoadmacrosKeepsTheMacrosAndTheRecording) {
+  // A folder is no macro file: it is refused, the old macros stay and the
+  // recording goes on after the key that answers the message.
   std::filesystem::create_directory("folder.mac");
   Session s;
   add_macro(s.table(), "@x", "1;");
-  s.type("recordmacro<enter><@r>12<enter>loadmacros<enter>folder.mac<enter>3<enter><@r><@x>");
+  s.type("recordmacro<enter><@r>12<enter>loadmacros<enter>folder.mac<enter>k3<enter><esc><@x>");
   s.run();
   EXPECT_EQ(s.keys_left(), 0u);
   EXPECT_EQ(s.table().recording, 0);
   EXPECT_EQ(s.table().text, nullptr);
-  EXPECT_EQ(s.table().count, 0);
-  EXPECT_EQ(calc.stack[0], Complex(3, 0));
-  EXPECT_EQ(calc.stack[1], Complex(12, 0));
+  EXPECT_EQ(body_of(s.table(), "@x"), "1\n");
+  EXPECT_EQ(body_of(s.table(), "@r"), "12\nloadmacros\n3\n");
+  EXPECT_EQ(calc.stack[0], Complex(1, 0));
+  EXPECT_EQ(calc.stack[1], Complex(3, 0));
+  EXPECT_EQ(calc.stack[2], Complex(12, 0));
 }
 
 TEST_F(RecordingSeams, ALoadFromAMacroPlayedDuringARecordingStopsBoth) {
