@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
+
+#include "files/atomic_file_writer.h"
 
 #include "scratch_dir.h"
 
@@ -48,6 +54,75 @@ TEST(FileExists, TrueOnlyForAFileThatOpens) {
     EXPECT_FALSE(file_exists(name)) << name;
   }
   EXPECT_FALSE(file_exists(std::string("present\0x", 9)));
+}
+
+// A socket file of that name, bound while the object lives.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::string& name) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name.c_str(), sizeof address.sun_path - 1);
+    bound_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~BoundSocket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  BoundSocket(const BoundSocket&) = delete;
+  BoundSocket& operator=(const BoundSocket&) = delete;
+  bool bound() const { return bound_; }
+
+ private:
+  int fd_;
+  bool bound_ = false;
+};
+
+// Only a regular file is opened for reading. A FIFO without a writer would
+// block a plain open for ever; a device such as /dev/zero never ends.
+TEST(OpenRegularFile, OpensOnlyRegularFilesAndSaysWhyNot) {
+  ScratchDir dir;
+  write_bytes("plain", "text");
+  fs::create_directory("folder");
+  ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  BoundSocket socket("socket");
+  ASSERT_TRUE(socket.bound());
+  fs::create_symlink("plain", "link-to-plain");
+  fs::create_symlink("fifo", "link-to-fifo");
+  fs::create_symlink("folder", "link-to-folder");
+  fs::create_symlink("absent", "dangling");
+  struct Case {
+    std::string name;
+    ReadRefusal refusal;
+  };
+  const Case cases[] = {
+      {"plain", ReadRefusal::kNone},          {"link-to-plain", ReadRefusal::kNone},
+      {"absent", ReadRefusal::kMissing},      {"dangling", ReadRefusal::kMissing},
+      {"", ReadRefusal::kMissing},            {"folder", ReadRefusal::kFolder},
+      {"link-to-folder", ReadRefusal::kFolder}, {"fifo", ReadRefusal::kNotRegular},
+      {"link-to-fifo", ReadRefusal::kNotRegular}, {"socket", ReadRefusal::kNotRegular},
+      {"/dev/null", ReadRefusal::kNotRegular}, {"/dev/zero", ReadRefusal::kNotRegular},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReadableFile opened = open_regular_file(c.name);
+    EXPECT_EQ(opened.refusal, c.refusal);
+    EXPECT_EQ(opened.file != nullptr, c.refusal == ReadRefusal::kNone);
+    EXPECT_EQ(read_refusal(c.name), c.refusal);
+    EXPECT_EQ(file_exists(c.name), c.refusal == ReadRefusal::kNone);
+    EXPECT_EQ(open_for_reading(c.name) != nullptr, c.refusal == ReadRefusal::kNone);
+  }
+}
+
+// The file is opened without blocking, but read as an ordinary blocking file.
+TEST(OpenRegularFile, TheOpenedFileReadsToItsEnd) {
+  ScratchDir dir;
+  const std::string text(200000, 'x');
+  write_bytes("big", text);
+  ReadableFile opened = open_regular_file("big");
+  ASSERT_NE(opened.file, nullptr);
+  std::string read(text.size() + 1, '\0');
+  EXPECT_EQ(std::fread(read.data(), 1, read.size(), opened.file.get()), text.size());
+  EXPECT_FALSE(std::ferror(opened.file.get()));
 }
 
 class WriteFileAtomically : public ::testing::Test {
@@ -145,6 +220,147 @@ TEST_F(WriteFileAtomically, LeavesAReadOnlyFileAlone) {
   EXPECT_FALSE(written);
   EXPECT_EQ(read_bytes("kept"), "old\n");
   EXPECT_EQ(folder_entries(), std::vector<std::string>{"kept"});
+}
+
+// A FIFO, a socket, a device node or a folder is never replaced by a regular
+// file: the write is refused and the target stays what it was.
+TEST_F(WriteFileAtomically, RefusesATargetThatIsNoRegularFile) {
+  fs::create_directory("folder");
+  ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  BoundSocket socket("socket");
+  ASSERT_TRUE(socket.bound());
+  fs::create_symlink("fifo", "link-to-fifo");
+  std::vector<std::string> names{"folder", "fifo", "socket", "link-to-fifo"};
+  // Only root may make a device node; a copy of /dev/null stands in for it.
+  bool device = ::geteuid() == 0 && ::mknod("null", S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  if (device) names.push_back("null");
+  std::vector<std::string> before = folder_entries();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(write_file_atomically(name, "x"));
+  }
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status("folder")));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status("fifo")));
+  EXPECT_TRUE(fs::is_socket(fs::symlink_status("socket")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("link-to-fifo")));
+  if (device) {
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status("null")));
+  }
+  EXPECT_EQ(folder_entries(), before);
+}
+
+TEST_F(WriteFileAtomically, KeepsTheOwnerGroupAndModeOfAReplacedFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  write_bytes("theirs", "old\n");
+  ASSERT_EQ(::chown("theirs", 65534, 65534), 0);
+  ASSERT_EQ(::chmod("theirs", 0604), 0);
+  ASSERT_TRUE(write_file_atomically("theirs", "new\n"));
+  struct stat st {};
+  ASSERT_EQ(::stat("theirs", &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(read_bytes("theirs"), "new\n");
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{"theirs"});
+}
+
+// Every link of a file with several names sees the new contents, also when
+// they are shorter than the old ones.
+TEST_F(WriteFileAtomically, WritesAFileWithSeveralLinksInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the link cases run where the tests run as root";
+  write_bytes("first", "a much longer old content\n");
+  ASSERT_EQ(::link("first", "second"), 0);
+  ASSERT_TRUE(write_file_atomically("first", "new\n"));
+  EXPECT_EQ(read_bytes("first"), "new\n");
+  EXPECT_EQ(read_bytes("second"), "new\n");
+  struct stat st {};
+  ASSERT_EQ(::stat("first", &st), 0);
+  EXPECT_EQ(st.st_nlink, 2u);
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"first", "second"}));
+}
+
+// A link that names a missing file: that file is made and the link now leads
+// to it. The link's target is taken from the link's own folder.
+TEST_F(WriteFileAtomically, MakesTheFileADanglingLinkNames) {
+  fs::create_directory("sub");
+  fs::create_symlink("made", "link");
+  fs::create_symlink("../up", "sub/link");
+  fs::create_symlink("link-2", "chain");
+  fs::create_symlink("end", "link-2");
+  for (const std::string name : {"link", "sub/link", "chain"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(write_file_atomically(name, name + "\n"));
+    EXPECT_TRUE(fs::is_symlink(name));
+    EXPECT_EQ(read_bytes(name), name + "\n");
+  }
+  EXPECT_EQ(read_bytes("made"), "link\n");
+  EXPECT_EQ(read_bytes("up"), "sub/link\n");
+  EXPECT_EQ(read_bytes("end"), "chain\n");
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"chain", "end", "link", "link-2", "made", "sub", "up"}));
+}
+
+// A folder that takes no new file: a writable file in it is written in place,
+// a new file cannot be made.
+TEST_F(WriteFileAtomically, WritesInPlaceWhereTheFolderTakesNoTemporaryFile) {
+  ::chmod(dir_.path().c_str(), 0777);
+  fs::create_directory("locked");
+  write_bytes("locked/data", "old contents\n");
+  ::chmod("locked/data", 0666);
+  ::chmod("locked", 0555);
+  struct stat before {};
+  ASSERT_EQ(::stat("locked/data", &before), 0);
+  bool replaced, made;
+  {
+    OrdinaryUser user;
+    replaced = write_file_atomically("locked/data", "new\n");
+    made = write_file_atomically("locked/other", "x");
+  }
+  ::chmod("locked", 0755);
+  EXPECT_TRUE(replaced);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(read_bytes("locked/data"), "new\n");
+  struct stat after {};
+  ASSERT_EQ(::stat("locked/data", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator("locked")) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"data"});
+}
+
+// Text written in pieces reaches the file only at commit; until then, and
+// after an abort, the old file is as it was.
+TEST_F(WriteFileAtomically, AStreamedWriteReplacesTheFileOnlyAtCommit) {
+  write_bytes("data", "old\n");
+  const std::string piece(1000, 'p');
+  {
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.open("data"));
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(writer.write(piece));
+    EXPECT_EQ(read_bytes("data"), "old\n");
+    writer.abort();
+  }
+  EXPECT_EQ(read_bytes("data"), "old\n");
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{"data"});
+  {
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.open("data"));
+    ASSERT_TRUE(writer.write(piece));
+  }  // dropped without a commit
+  EXPECT_EQ(read_bytes("data"), "old\n");
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{"data"});
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.open("data"));
+  std::string expected;
+  for (int i = 0; i < 300; ++i) {
+    std::string line = std::to_string(i) + piece + "\n";
+    ASSERT_TRUE(writer.write(line));
+    expected += line;
+  }
+  ASSERT_TRUE(writer.write(std::string(100000, 'b')));  // longer than any buffer
+  expected += std::string(100000, 'b');
+  ASSERT_TRUE(writer.commit());
+  EXPECT_EQ(read_bytes("data"), expected);
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{"data"});
 }
 
 }  // namespace
