@@ -4,6 +4,7 @@
 #include "files/stack_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -271,9 +272,11 @@ TEST_F(StackFile, MissingFileAndDevicesAreRefused) {
   arrays(3, 7, {2, -2});
   EXPECT_EQ(load_stack_memory_file_outcome("absent"), StackFileLoad::kMissing);
   EXPECT_EQ(load_stack_memory_file_outcome("   "), StackFileLoad::kMissing);
-  // Endless NUL bytes and a folder: neither hangs nor loads.
-  EXPECT_EQ(load_stack_memory_file_outcome("/dev/zero"), StackFileLoad::kNotStackFile);
-  EXPECT_EQ(load_stack_memory_file_outcome("."), StackFileLoad::kNotStackFile);
+  // Endless NUL bytes, a folder, a FIFO without a writer: none hangs or loads.
+  ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  for (const char* name : {"/dev/zero", "/dev/null", ".", "fifo"}) {
+    EXPECT_EQ(load_stack_memory_file_outcome(name), StackFileLoad::kNotStackFile) << name;
+  }
   EXPECT_EQ(calc.stack_size, 3);
   EXPECT_EQ(calc.memory_size, 7);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -124,6 +125,7 @@ struct MessageCase {
   std::string entry;
   std::vector<std::string> shown;  // these rows, one after the other
   int gap;                         // blank rows between the first two
+  bool fifo = false;               // a FIFO named "fifo" is made
 };
 
 class StackFileMessage : public StackFileCommand, public ::testing::WithParamInterface<MessageCase> {};
@@ -132,6 +134,9 @@ TEST_P(StackFileMessage, ShowsTheMessageAndWaitsForAKey) {
   const MessageCase& c = GetParam();
   if (!c.file_text.empty()) write_bytes("file", c.file_text);
   if (c.folder) fs::create_directory("folder");
+  if (c.fifo) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  }
   Session s;
   s.type(c.entry + "<enter>");
   EXPECT_FALSE(s.run());
@@ -146,9 +151,14 @@ TEST_P(StackFileMessage, OneKeyAndTheCalculatorIsAsBefore) {
   const MessageCase& c = GetParam();
   if (!c.file_text.empty()) write_bytes("file", c.file_text);
   if (c.folder) fs::create_directory("folder");
+  if (c.fifo) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  }
   Session s;
   s.type("4<enter>>3<enter>" + c.entry + "<enter>k9<enter>");
   s.run();
+  EXPECT_EQ(fs::is_directory("folder"), c.folder);
+  EXPECT_EQ(fs::is_fifo("fifo"), c.fifo);
   EXPECT_EQ(calc.stack_size, 10);
   EXPECT_EQ(calc.memory_size, 100);
   EXPECT_EQ(calc.stack[0], Complex(9, 0));
@@ -168,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NotAStackFile", "abc\n", false, "<<file", {"file is not a stack and memory file", kHitKey}, 1},
         MessageCase{"HeaderOneNumber", "10\n", false, "<<file", {"file is not a stack and memory file", kHitKey}, 1},
         MessageCase{"Unwritable", "", true, ">>folder", {"folder cannot be written", kHitKey}, 1},
+        MessageCase{"Folder", "", true, "<<folder", {"folder is a folder", kHitKey}, 1},
+        MessageCase{"Fifo", "", false, "<<fifo", {"fifo is not a stack and memory file", kHitKey}, 1, true},
+        MessageCase{"FifoUnwritable", "", false, ">>fifo", {"fifo cannot be written", kHitKey}, 1, true},
         MessageCase{"StackZero", "0 5\n", false, "<<file",
                     {"   ccc", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded}, 0},
         MessageCase{"StackTooBig", "65536 3\n", false, "<<file",
