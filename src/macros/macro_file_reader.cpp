@@ -112,7 +112,7 @@ MacroFileLoad LoadMacroFileOutcome(MacroTable& table, std::string_view file_name
   if (text) length = read_text(opened.file.get(), *text);
   opened.file.reset();
   if (length && *length > kMaxMacroFileText)
-    return refuse(file_name, " is not loaded: a macro file holds at most 32767 characters.");
+    return refuse(file_name, " is over " + std::to_string(kMaxMacroFileText) + " characters: not loaded.");
   if (!length) return load_nothing(table);
 
   table.ClearMacros();

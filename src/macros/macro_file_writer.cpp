@@ -35,10 +35,10 @@ std::optional<std::string> file_text(const MacroTable& table, MacroFileForm form
   if (fits_a_macro_file(text)) return text;
   if (form == MacroFileForm::readable) text = MacroFileText(table, MacroFileForm::compact);
   if (!fits_a_macro_file(text)) {
-    report_and_wait("The macros are not saved: they take more than the 32767 characters a macro file holds.");
+    report_and_wait("The macros take over " + std::to_string(kMaxMacroFileText) + " characters: not saved.");
     return std::nullopt;
   }
-  screen().write("\nThe readable form takes more than the 32767 characters a macro file holds.");
+  screen().write("\nThe readable form takes over " + std::to_string(kMaxMacroFileText) + " characters.");
   screen().write("\nSave in the compact form (Y/n)? ");
   if (read_answer_key() == 'N') {
     report_and_wait("The macros are not saved.");

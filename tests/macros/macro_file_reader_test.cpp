@@ -142,7 +142,7 @@ TEST_F(MacroFileReader, LoadsUpTo32767CharactersAndRefusesALongerText) {
     } else {
       EXPECT_EQ(slots_of(table), (std::vector<Loaded>{{0x1E, "9\n"}}));
       EXPECT_EQ(table.file_name, "old.mac");
-      EXPECT_NE(screen().text().find("m.mac is not loaded: a macro file holds at most 32767 characters."),
+      EXPECT_NE(screen().text().find("m.mac is over 32767 characters: not loaded.  Hit any key to continue.."),
                 std::string::npos)
           << screen().text();
     }
