@@ -220,6 +220,20 @@ TEST_F(AmortFiles, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(s.line(25), "   Hit any key to continue..");
 }
 
+// F10 and alt-F10 onto a FIFO: no overwrite question, since there is no file
+// to replace, and the FIFO is left as it was.
+TEST_F(AmortFiles, AFifoIsNeverReplaced) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  for (const std::string key : {"<f10>", "<@f10>"}) {
+    SCOPED_TRACE(key);
+    Session s;
+    run_amort(s, key + "%D/fifo<enter>");
+    EXPECT_EQ(s.line(24), path("fifo") + " could not be written");
+    EXPECT_EQ(s.line(25), "   Hit any key to continue..");
+    EXPECT_TRUE(fs::is_fifo(path("fifo")));
+  }
+}
+
 TEST_F(AmortFiles, ATooLongFileNameIsRefused) {
   std::string name(50 - dir_.size() - 1, 'n');
   Session s;

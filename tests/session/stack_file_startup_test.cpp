@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ void make_files() {
   write_bytes("Data", text);
   write_bytes("BadSizes", "0 5\n");
   write_bytes("Junk", "abc\n");
+  std::filesystem::create_directory("Folder");
 }
 
 struct StartCase {
@@ -63,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"MissingFileThenSizes", {"-sMissing", "-a20:50"}, true, 10, 100, {0, 0}},
         StartCase{"SizesThenFileWithBadSizes", {"-a20:50", "-sBadSizes"}, true, 10, 100, {0, 0}},
         StartCase{"SizesThenNotAStackFile", {"-a20:50", "-sJunk"}, true, 20, 50, {0, 0}},
+        StartCase{"SizesThenFolder", {"-a20:50", "-sFolder"}, true, 20, 50, {0, 0}},
         StartCase{"FileThenMissingFile", {"-sData", "-sMissing"}, true, 5, 20, {3, -1}},
         StartCase{"MissingFileThenFile", {"-sMissing", "-sData"}, true, 5, 20, {3, -1}},
         StartCase{"SlashCapitalAndBlanks", {"/S  Data"}, false, 5, 20, {3, -1}}),
@@ -93,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartMessageCase{"Missing", {"-sMissing", "-a20:50"},
                          {"", "", "Missing does not exist", "", "Hit any key to continue..", ""}},
+        StartMessageCase{"Folder", {"-sFolder", "-a20:50"},
+                         {"", "", "Folder is a folder", "", "Hit any key to continue..", ""}},
         StartMessageCase{"BadSizes", {"-sBadSizes"},
                          {"   ccc", "Cannot allocate enough memory for stack and memory from file BadSizes",
                           "File is not loaded.  Hit any key to continue..", ""}}),
