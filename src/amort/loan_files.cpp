@@ -51,6 +51,13 @@ bool write_table_or_report(const std::string& name, const Loan& loan) {
   return written;
 }
 
+// What is wrong with a name that gives no data file to read.
+std::string_view refusal_problem(ReadRefusal refusal) {
+  if (refusal == ReadRefusal::kFolder) return " is a folder";
+  if (refusal == ReadRefusal::kNotRegular) return " could not be read";
+  return " does not exist";
+}
+
 // The file's first kMostDataFileBytes bytes, or nothing when reading failed.
 std::optional<std::string> read_start_of_file(const std::string& name) {
   FilePtr file = open_for_reading(name);
@@ -100,18 +107,9 @@ bool read_loan_data(Loan& loan) {
   screen().write("\nEnter the file from which to read the amortization data ");
   std::optional<std::string> name = read_file_name();
   if (!name) return false;
-  switch (read_refusal(*name)) {
-    case ReadRefusal::kNone:
-      break;
-    case ReadRefusal::kMissing:
-      report_file_problem(*name, " does not exist");
-      return false;
-    case ReadRefusal::kFolder:
-      report_file_problem(*name, " is a folder");
-      return false;
-    case ReadRefusal::kNotRegular:
-      report_file_problem(*name, " could not be read");
-      return false;
+  if (ReadRefusal refusal = read_refusal(*name); refusal != ReadRefusal::kNone) {
+    report_file_problem(*name, refusal_problem(refusal));
+    return false;
   }
   std::optional<std::string> text = read_start_of_file(*name);
   if (!text) {

@@ -45,6 +45,20 @@ void show_sizes_unavailable(std::string_view name, ArraySizes sizes) {
   s.write("\n");
 }
 
+// Says why the name gives no file to read.
+StackFileLoad report_refusal(std::string_view name, ReadRefusal refusal) {
+  if (refusal == ReadRefusal::kFolder) {
+    show_file_message(name, " is a folder");
+    return StackFileLoad::kNotStackFile;
+  }
+  if (refusal == ReadRefusal::kNotRegular) {
+    show_file_message(name, " is not a stack and memory file");
+    return StackFileLoad::kNotStackFile;
+  }
+  show_file_message(name, " does not exist");
+  return StackFileLoad::kMissing;
+}
+
 // The sizes have been checked, so the new arrays can always be had.
 void take_records(ArraySizes sizes, const StackFileRecords& records) {
   allocate_arrays(sizes.stack_entries, sizes.memory_registers);
@@ -64,19 +78,7 @@ void save_stack_memory_file(std::string_view name) {
 StackFileLoad load_stack_memory_file_outcome(std::string_view name) {
   show_screen_now();
   ReadableFile opened = open_regular_file(skip_leading_blanks(name));
-  switch (opened.refusal) {
-    case ReadRefusal::kNone:
-      break;
-    case ReadRefusal::kMissing:
-      show_file_message(name, " does not exist");
-      return StackFileLoad::kMissing;
-    case ReadRefusal::kFolder:
-      show_file_message(name, " is a folder");
-      return StackFileLoad::kNotStackFile;
-    case ReadRefusal::kNotRegular:
-      show_file_message(name, " is not a stack and memory file");
-      return StackFileLoad::kNotStackFile;
-  }
+  if (!opened.file) return report_refusal(name, opened.refusal);
   FilePtr file = std::move(opened.file);
   std::optional<ArraySizes> sizes;
   StackFileRecords records;

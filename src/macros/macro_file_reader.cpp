@@ -127,6 +127,5 @@ MacroFileLoad LoadMacroFileOutcome(MacroTable& table, std::string_view file_name
 }
 
 int LoadMacroFile(MacroTable& table, std::string_view file_name) {
-  LoadMacroFileOutcome(table, file_name);
-  return table.count;
+  return LoadMacroFileOutcome(table, file_name) == MacroFileLoad::kLoaded ? table.count : 0;
 }

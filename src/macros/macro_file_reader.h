@@ -20,7 +20,7 @@ enum class MacroFileLoad {
 // held before stay, and so does everything else. Otherwise file_name names the
 // file and the call check runs on the new macros. saved is not changed.
 MacroFileLoad LoadMacroFileOutcome(MacroTable& table, std::string_view file_name);
-// LoadMacroFileOutcome, giving the number of macros the table holds after it.
+// LoadMacroFileOutcome, giving the number of macros loaded (0 unless loaded).
 int LoadMacroFile(MacroTable& table, std::string_view file_name);
 // What the macro file messages say of a name that gives no file to read.
 std::string_view MacroFileRefusalText(ReadRefusal refusal);

@@ -40,7 +40,7 @@ class StackFile : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_calc_state();
-    use_keyboard(std::make_unique<ScriptKeyboard>(std::string(4, 'k')));
+    use_keyboard(std::make_unique<ScriptKeyboard>(std::string(8, 'k')));
   }
 
   // Arrays of the given sizes, every entry holding fill.
