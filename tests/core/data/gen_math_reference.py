@@ -476,6 +476,23 @@ def gen_far_apart():
         powers.append(((n, 0.0), y))
     for x, y in powers:
         emit("pow", [x, y], [plain(y) ** int(x[0])])
+    # bases close to an axis: the power has a component of the order of the
+    # base's small part, which the angle of the base alone cannot carry
+    near_axis = []
+    for _ in range(60):
+        a = rng.choice([-1, 1]) * 10.0 ** rng.uniform(-2, 2)
+        b = rng.choice([-1, 1]) * abs(a) * 10.0 ** rng.uniform(-320, -35)
+        x = rng.choice([(rng.uniform(-60, 60), 0.0), (float(rng.randint(65, 150)), 0.0),
+                        (float(-rng.randint(65, 150)), 0.0), (rng.uniform(-5, 5), rng.uniform(-5, 5))])
+        y = (a, b) if rng.random() < 0.75 else (b, a)
+        if y[0] == b and x[1] == 0.0:
+            x = (float(round(x[0])), 0.0)  # an integer power of a value near the imaginary axis
+        near_axis.append((x, y))
+    for x, y in near_axis:
+        w = plain(x) * mpmath.log(plain(y))
+        if abs(w) > 700:
+            continue
+        emit("pow", [x, y], [mpmath.exp(w)])
 
 
 def main():
