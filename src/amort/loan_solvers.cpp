@@ -22,12 +22,23 @@ Solution finite_or_refused(double value) {
 // (1 - (1 + r)^-n) / r: what one unit paid each period is worth today.
 double annuity_factor(double r, double n) { return (1 - std::pow(1 + r, -n)) / r; }
 
-// Guards shared by the payment and loan-amount solvers.
+// Guards shared by the payment and loan-amount solvers. A negative number of
+// periods makes a positive yearly rate a negative rate per period, which the
+// first guard refuses like any other.
 std::string_view annuity_refusal(const Loan& loan) {
-  if (!(loan.PeriodsPerYear > 0)) return kPeriodsNotPositive;
   if (rate_per_period(loan) < kSmallestRate) return kRateTooSmall;
+  if (loan.PeriodsPerYear == 0) return kPeriodsAreZero;
   if (!(loan.Nyears > 0)) return kTermNotPositive;
   return {};
+}
+
+// Why the start estimate (n − a) / (n·(n + 1)) of the rate came out zero:
+// either the amount equals the total of the payments, or n·(n + 1)
+// overflowed.
+std::string_view zero_start_refusal(double n, double a, RateMode mode) {
+  bool equal = n - a == 0;
+  if (mode == RateMode::apr) return equal ? kNoAprToFind : kTooManyPaymentsForApr;
+  return equal ? kNoInterestToFind : kTooManyPaymentsForInterest;
 }
 
 struct NewtonResult {
@@ -97,25 +108,26 @@ Solution principal_solution(const Loan& loan) {
 }
 
 Solution term_solution(const Loan& loan) {
-  if (!(loan.PeriodsPerYear > 0)) return refuse(kPeriodsNotPositive);
+  double r = rate_per_period(loan);
+  if (r < kSmallestRate) return refuse(kTermRefused);
+  if (loan.PeriodsPerYear == 0) return refuse(kPeriodsAreZero);
   if (loan.Payment == 0) return refuse(kPaymentIsZero);
   double a = loan.InitialPrincipal / loan.Payment;
-  double r = rate_per_period(loan);
   double b = 1 - a * r;
-  if (b < kSmallestRate || r < kSmallestRate) return refuse(kTermRefused);
+  if (b < kSmallestRate) return refuse(kTermRefused);
   double payments = -std::log(b) / std::log(1 + r);
   return finite_or_refused(payments / loan.PeriodsPerYear);
 }
 
 Solution rate_solution(const Loan& loan, RateMode mode) {
-  if (!(loan.PeriodsPerYear > 0)) return refuse(kPeriodsNotPositive);
+  if (loan.PeriodsPerYear == 0) return refuse(kPeriodsAreZero);
   if (!(loan.Nyears > 0)) return refuse(kTermNotPositive);
   if (loan.Payment == 0) return refuse(kPaymentIsZero);
   double n = number_of_payments(loan);
   double amount = mode == RateMode::apr ? loan_less_closing_costs(loan) : loan.InitialPrincipal;
   double a = amount / loan.Payment;
   double start = (n - a) / (n * (n + 1));
-  if (start == 0) return refuse(kNoInterestToFind);
+  if (start == 0) return refuse(zero_start_refusal(n, a, mode));
   if (!std::isfinite(start)) return refuse(kNoResult);
   NewtonResult newton = newton_rate_per_period(a, n, start);
   if (!newton.finite) return refuse(kNoResult);

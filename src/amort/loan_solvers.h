@@ -11,11 +11,15 @@
 inline constexpr std::string_view kRateTooSmall = "I is too small";
 inline constexpr std::string_view kTermRefused =
     "I is too small or too big OR Loan Amount too small OR Payment is too big";
-inline constexpr std::string_view kPeriodsNotPositive = "Periods per year must be above zero";
+inline constexpr std::string_view kPeriodsAreZero = "Periods per year is zero";
 inline constexpr std::string_view kTermNotPositive = "Term must be above zero";
 inline constexpr std::string_view kPaymentIsZero = "Payment is zero";
 inline constexpr std::string_view kNoInterestToFind =
     "Loan Amount equals the total of the Payments: no interest to find";
+inline constexpr std::string_view kNoAprToFind =
+    "Loan Amount less closing costs equals the total of the Payments: no APR to find";
+inline constexpr std::string_view kTooManyPaymentsForInterest = "Too many payments to find the interest";
+inline constexpr std::string_view kTooManyPaymentsForApr = "Too many payments to find the APR";
 inline constexpr std::string_view kNoResult = "No result for these figures";
 
 inline constexpr int kRateStepLimit = 1000;

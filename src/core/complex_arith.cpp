@@ -34,14 +34,67 @@ Complex square_in_range(Complex u) {
           2.0 * (u.real() * u.imag())};
 }
 
-// True when the products of operands with these exponents, and the rounding
-// errors of those products, are normal finite doubles.
-bool products_in_range(int exponent_sum) { return exponent_sum > -900 && exponent_sum < 1000; }
+// A part this close to 1 (or zero) can meet any other such part in a product
+// without scaling: the product and its rounding error are normal and finite.
+bool moderate_part(double x) {
+  double m = std::fabs(x);
+  return m == 0.0 || (m >= 0x1p-460 && m <= 0x1p+460);
+}
 
-// Operands whose larger parts lie in this range need no scaling at all for a
-// product, a square or a quotient: every product of two parts and its
-// rounding error stays normal and finite.
-bool needs_no_scaling(Complex v) { return within_exponent(v, 0x1p-440, 0x1p+440); }
+bool moderate(Complex v) { return moderate_part(v.real()) && moderate_part(v.imag()); }
+
+// A sum of exact products carried as a double-double mantissa and its own
+// power of two, so that a term far smaller than the other operand's parts is
+// neither flushed to zero nor rounded in the subnormal range. A zero value
+// keeps its sign in mantissa.hi.
+struct ScaledTerm {
+  DoubleDouble mantissa;
+  int exponent = 0;
+  bool is_zero() const { return mantissa.hi == 0.0; }
+};
+
+// x·y exactly: the product of the two binary mantissas, whose size is
+// between 1/4 and 1, and the sum of the two exponents.
+ScaledTerm exact_product(double x, double y) {
+  if (x == 0.0 || y == 0.0) return {{x * y, 0.0}, 0};
+  int ex = 0, ey = 0;
+  double mx = std::frexp(x, &ex);
+  double my = std::frexp(y, &ey);
+  return {two_prod(mx, my), ex + ey};
+}
+
+DoubleDouble shifted(DoubleDouble a, int exponent) {
+  return {std::ldexp(a.hi, exponent), std::ldexp(a.lo, exponent)};
+}
+
+// p + q, brought to the larger exponent. A term shifted below the subnormal
+// range is then under 2^-1000 of the other and cannot change its rounding.
+ScaledTerm add_terms(const ScaledTerm& p, const ScaledTerm& q) {
+  if (p.is_zero() && q.is_zero()) return {{p.mantissa.hi + q.mantissa.hi, 0.0}, 0};
+  if (q.is_zero()) return p;
+  if (p.is_zero()) return q;
+  if (p.exponent >= q.exponent)
+    return {dd_add(p.mantissa, shifted(q.mantissa, q.exponent - p.exponent)), p.exponent};
+  return {dd_add(shifted(p.mantissa, p.exponent - q.exponent), q.mantissa), q.exponent};
+}
+
+ScaledTerm negated(ScaledTerm t) { return {dd_neg(t.mantissa), t.exponent}; }
+
+double rounded(const ScaledTerm& t) { return std::ldexp(dd_round(t.mantissa), t.exponent); }
+
+// a·c − b·d and a·d + b·c, each from its own exact products.
+ScaledTerm scaled_difference(double a, double c, double b, double d) {
+  return add_terms(exact_product(a, c), negated(exact_product(b, d)));
+}
+
+ScaledTerm scaled_sum(double a, double d, double b, double c) {
+  return add_terms(exact_product(a, d), exact_product(b, c));
+}
+
+Complex multiply_scaled(Complex u, Complex v) {
+  return {rounded(scaled_difference(u.real(), v.real(), u.imag(), v.imag())),
+          rounded(scaled_sum(u.real(), v.imag(), u.imag(), v.real()))};
+}
 
 // a / b for double-double operands, rounded once to double.
 double quotient(DoubleDouble a, DoubleDouble b) {
@@ -61,33 +114,38 @@ Complex divide_mantissas(Complex n, Complex d) {
   return {quotient(re, den), quotient(im, den)};
 }
 
+// p / q for a nonzero q, rounded once (twice only where the quotient is
+// subnormal).
+double scaled_quotient(const ScaledTerm& p, const ScaledTerm& q) {
+  if (p.is_zero()) return p.mantissa.hi / q.mantissa.hi;
+  return std::ldexp(quotient(p.mantissa, q.mantissa), p.exponent - q.exponent);
+}
+
+// The same as divide_mantissas with every product at its own scale.
+Complex divide_scaled(Complex n, Complex d) {
+  double a = n.real(), b = n.imag(), c = d.real(), e = d.imag();
+  ScaledTerm den = scaled_sum(c, c, e, e);
+  return {scaled_quotient(scaled_sum(a, c, b, e), den), scaled_quotient(scaled_difference(b, c, a, e), den)};
+}
+
 }  // namespace
 
 Complex accurate_multiply(Complex u, Complex v) {
-  if (needs_no_scaling(u) && needs_no_scaling(v)) return multiply_in_range(u, v);
+  if (moderate(u) && moderate(v)) return multiply_in_range(u, v);
   if (!is_finite(u) || !is_finite(v)) return u * v;  // the library's rules for infinities
-  ScaledComplex su = split_scale(u);
-  ScaledComplex sv = split_scale(v);
-  if (products_in_range(su.exponent + sv.exponent)) return multiply_in_range(u, v);
-  return scale_by_power_of_two(multiply_in_range(su.mantissa, sv.mantissa),
-                               su.exponent + sv.exponent);
+  return multiply_scaled(u, v);
 }
 
 Complex accurate_square(Complex u) {
-  if (needs_no_scaling(u)) return square_in_range(u);
+  if (moderate(u)) return square_in_range(u);
   if (!is_finite(u)) return u * u;
-  ScaledComplex su = split_scale(u);
-  if (products_in_range(2 * su.exponent)) return square_in_range(u);
-  return scale_by_power_of_two(square_in_range(su.mantissa), 2 * su.exponent);
+  return multiply_scaled(u, u);
 }
 
 Complex accurate_divide(Complex n, Complex d) {
-  if (needs_no_scaling(n) && needs_no_scaling(d)) return divide_mantissas(n, d);
+  if (moderate(n) && moderate(d) && !is_zero(d)) return divide_mantissas(n, d);
   if (!is_finite(n) || !is_finite(d) || is_zero(d)) return n / d;
-  ScaledComplex sn = split_scale(n);
-  ScaledComplex sd = split_scale(d);
-  return scale_by_power_of_two(divide_mantissas(sn.mantissa, sd.mantissa),
-                               sn.exponent - sd.exponent);
+  return divide_scaled(n, d);
 }
 
 Complex accurate_inverse(Complex d) { return accurate_divide(Complex{1.0, 0.0}, d); }

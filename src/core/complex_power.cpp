@@ -66,6 +66,65 @@ std::optional<Complex> multiplied_power(Complex base, Complex exponent) {
   return n < 0 ? accurate_inverse(r) : r;
 }
 
+// b·v/a with one rounding in the quotient, for the θ·v of a base a + i·b
+// close to the real axis, θ = b/a: θ itself may lie far below the smallest
+// double while b·v/a does not.
+double ratio_product(double b, double v, double a) {
+  if (v == 0.0) return b * v / a;
+  int eb = 0, ev = 0, ea = 0;
+  double mb = std::frexp(b, &eb);
+  double mv = std::frexp(v, &ev);
+  double ma = std::frexp(a, &ea);
+  DoubleDouble p = two_prod(mb, mv);
+  double q = p.hi / ma;
+  double r = std::fma(-q, ma, p.hi) + p.lo;
+  return std::ldexp(q + r / ma, eb + ev - ea);
+}
+
+// The ratio of the small part to the large below which the second-order
+// terms of (1 + iθ)^x are out of reach of a double, for exponents up to
+// kLargestLinearExponent.
+constexpr double kLinearRatio = 0x1p-100;
+constexpr double kLargestLinearExponent = 0x1p+40;
+
+// y = a·(1 + iθ) with θ = b/a tiny: y^x = a^x·(1 + i·x·θ) to far below an
+// ulp, where a^x is taken on the side of the cut that the sign of b selects.
+// The angle θ never has to be formed, so the small component of the power
+// that it makes is kept also where θ is far below the double range, and is
+// not lost next to π for a negative a. Empty when y is not that close to
+// the real axis.
+std::optional<Complex> power_near_real_axis(Complex base, Complex exponent) {
+  double a = base.real(), b = base.imag();
+  if (b == 0.0 || !(std::fabs(b) < kLinearRatio * std::fabs(a))) return {};
+  if (!(std::abs(exponent) <= kLargestLinearExponent)) return {};
+  Complex p = complex_power({a, std::copysign(0.0, b)}, exponent);
+  if (!is_finite(p)) return p;
+  Complex q = accurate_multiply(exponent, p);
+  if (!is_finite(q)) return {};
+  return Complex{p.real() - ratio_product(b, q.imag(), a), p.imag() + ratio_product(b, q.real(), a)};
+}
+
+// i^k·v.
+Complex quarter_turns(Complex v, long long k) {
+  switch (((k % 4) + 4) % 4) {
+    case 1: return {-v.imag(), v.real()};
+    case 2: return -v;
+    case 3: return {v.imag(), -v.real()};
+    default: return v;
+  }
+}
+
+// An integer power of a base close to the imaginary axis: y^n = i^n·(−i·y)^n,
+// and −i·y is close to the real axis.
+std::optional<Complex> integer_power_near_imaginary_axis(Complex base, Complex exponent) {
+  double n = exponent.real();
+  if (exponent.imag() != 0.0 || std::trunc(n) != n || !(std::fabs(n) <= kLargestLinearExponent)) return {};
+  if (!(std::fabs(base.real()) < kLinearRatio * std::fabs(base.imag()))) return {};
+  std::optional<Complex> p = power_near_real_axis({base.imag(), -base.real()}, exponent);
+  if (!p) return {};
+  return quarter_turns(*p, static_cast<long long>(n));
+}
+
 }  // namespace
 
 Complex complex_power(Complex base, Complex exponent) {
@@ -73,6 +132,8 @@ Complex complex_power(Complex base, Complex exponent) {
   if (!is_finite(base) || !is_finite(exponent)) return std::exp(exponent * std::log(base));
   if (is_real_power(base, exponent)) return {std::pow(base.real(), exponent.real()), 0.0};
   if (std::optional<Complex> p = multiplied_power(base, exponent)) return *p;
+  if (std::optional<Complex> p = power_near_real_axis(base, exponent)) return *p;
+  if (std::optional<Complex> p = integer_power_near_imaginary_axis(base, exponent)) return *p;
 
   PreciseComplexLog l = precise_log(base);
   double xr = exponent.real();

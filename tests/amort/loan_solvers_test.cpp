@@ -141,20 +141,40 @@ const Refusal kRefusals[] = {
     {"term with no payment", Solver::term, loan_with(100000, 0.12, 30, 0), kPaymentIsZero},
     {"term with no loan and no payment", Solver::term, loan_with(0, 0.12, 30, 0), kPaymentIsZero},
     {"term with no periods", Solver::term, with_periods(loan_with(100000, 0, 30, 900), 0),
-     kPeriodsNotPositive},
+     kPeriodsAreZero},
     {"payment with no periods", Solver::payment, with_periods(loan_with(100000, 0.1, 30, 9), 0),
-     kPeriodsNotPositive},
+     kPeriodsAreZero},
     {"payment for no term", Solver::payment, loan_with(100000, 0.1, 0, 9), kTermNotPositive},
     {"loan for a negative term", Solver::principal, loan_with(100000, 0.1, -5, 9), kTermNotPositive},
     {"rate with no payment", Solver::rate, loan_with(100000, 0.1, 30, 0), kPaymentIsZero},
     {"rate with no periods", Solver::rate, with_periods(loan_with(100000, 0.1, 30, 900), 0),
-     kPeriodsNotPositive},
+     kPeriodsAreZero},
     {"rate for no term", Solver::rate, loan_with(100000, 0.1, 0, 900), kTermNotPositive},
     {"rate when the payments just repay the loan", Solver::rate, loan_with(36000, 0.1, 30, 100),
      kNoInterestToFind},
     {"APR with no payment", Solver::apr, loan_with(100000, 0.1, 30, 0), kPaymentIsZero},
     {"APR when the payments just repay the net loan", Solver::apr,
-     with_points(loan_with(37000, 0.1, 30, 100), 0, 1000), kNoInterestToFind},
+     with_points(loan_with(37000, 0.1, 30, 100), 0, 1000), kNoAprToFind},
+    // 125,000 less 5,000 of closing costs is 120 payments of 1,000; the loan
+    // itself is not.
+    {"APR when the payments repay the loan less closing costs", Solver::apr,
+     with_points(loan_with(125000, 0.1, 10, 1000), 0, 5000), kNoAprToFind},
+    // n·(n + 1) overflows: the start estimate is zero with no equality.
+    {"rate for a term of 1e300 years", Solver::rate, loan_with(100000, 0.1, 1e300, 900),
+     kTooManyPaymentsForInterest},
+    {"APR for a term of 1e300 years", Solver::apr, loan_with(100000, 0.1, 1e300, 900),
+     kTooManyPaymentsForApr},
+    // Negative periods make the rate per period negative.
+    {"payment with negative periods", Solver::payment, with_periods(loan_with(100000, 0.1, 30, 9), -12),
+     kRateTooSmall},
+    {"loan with negative periods", Solver::principal, with_periods(loan_with(100000, 0.1, 30, 9), -12),
+     kRateTooSmall},
+    {"term with negative periods", Solver::term, with_periods(loan_with(100000, 0.1, 30, 900), -12),
+     kTermRefused},
+    {"term with negative periods and no payment", Solver::term,
+     with_periods(loan_with(100000, 0.1, 30, 0), -12), kTermRefused},
+    {"payment with no periods at no interest", Solver::payment,
+     with_periods(loan_with(100000, 0, 30, 9), 0), kPeriodsAreZero},
     {"rate with payments far below the loan", Solver::rate, loan_with(1e6, 0.1, 30, 1e-300), kNoResult},
     {"rate below minus one per period", Solver::rate, loan_with(1e6, 0.1, 30.05, 1), kNoResult},
 };
@@ -205,6 +225,22 @@ TEST_F(SolverConsole, SolversStoreTheirFigureAndMakeTheFiguresConsistent) {
   EXPECT_EQ(loan.Inconsistent, 0);
   EXPECT_NEAR(loan.YearlyRate, 0.10, 1e-12);
   EXPECT_EQ(keys_->remaining(), 1u);  // no solver waited for a key
+}
+
+// The figures after Y -12 on the default screen: the payment per period
+// turned negative to keep the monthly payment. The rate solver has no guard
+// against negative periods; its first Newton step from a negative estimate
+// is its answer (worked out step by step in Python doubles).
+TEST_F(SolverConsole, TheRateWithNegativePeriodsIsTheModelsFirstStep) {
+  Loan loan;
+  loan.PeriodsPerYear = -12;
+  loan.Payment = -1000.0003833702763;
+  ASSERT_TRUE(solve_rate(loan, RateMode::normal));
+  EXPECT_NEAR(loan.YearlyRate, 0.0703845589024705, 1e-13);
+  EXPECT_EQ(loan.Inconsistent, 0);
+  ASSERT_TRUE(solve_rate(loan, RateMode::apr));
+  EXPECT_NEAR(loan.YearlyRateAPR, 0.07113847742745338, 1e-13);
+  EXPECT_EQ(keys_->remaining(), 1u);
 }
 
 TEST_F(SolverConsole, TheAprModeWritesOnlyTheAprAndKeepsTheMark) {

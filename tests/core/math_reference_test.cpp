@@ -165,12 +165,14 @@ TEST_P(MathAccuracy, StaysWithinItsBound) {
   EXPECT_EQ(failures, 0) << "worst " << worst << " ulp: " << worst_case;
 }
 
+// Each part is judged on its own wherever that can be asked: a part far below
+// the modulus is still an ordinary double that the command must keep.
 INSTANTIATE_TEST_SUITE_P(
     Commands, MathAccuracy,
     ::testing::Values(Bound{"+", Measure::kEachPart, 0.5}, Bound{"_", Measure::kEachPart, 0.5},
                       Bound{"*", Measure::kEachPart, 2.0}, Bound{"sqr", Measure::kEachPart, 2.0},
-                      Bound{"/", Measure::kModulus, 2.5}, Bound{"inv", Measure::kEachPart, 2.5},
-                      Bound{"||", Measure::kModulus, 3.0}, Bound{"pow", Measure::kModulus, 4.0},
+                      Bound{"/", Measure::kEachPart, 2.5}, Bound{"inv", Measure::kEachPart, 2.5},
+                      Bound{"||", Measure::kModulus, 3.0}, Bound{"pow", Measure::kEachPart, 4.0},
                       Bound{"sqrt", Measure::kEachPart, 2.5}, Bound{"ln", Measure::kEachPart, 2.5},
                       Bound{"exp", Measure::kEachPart, 2.5}, Bound{"sin", Measure::kEachPart, 2.5},
                       Bound{"cos", Measure::kEachPart, 2.5}, Bound{"sinh", Measure::kEachPart, 2.5},

@@ -185,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         ComplexCase{{1, 1e-20}, kSci, 3, kRad, 1, "(1e+00, 1e-20) = 1e+00 @ 0 rad"},
         ComplexCase{{1, -1e-20}, kGen, 3, kDeg, 1, "(1, -1e-20) = 1 @ -0 degrees"},
         ComplexCase{{-1, 1e-300}, kGen, 13, kDeg, 1, "(-1, 1e-300) = 1 @ 180 degrees"},
+        // A negative zero imaginary part still puts a negative value at +180.
+        ComplexCase{{-1, -0.0}, kGen, 3, kDeg, 1, "(-1, 0) = 1 @ 180 degrees"},
+        ComplexCase{{-1, -0.0}, kGen, 3, kRad, 1, "(-1, 0) = 1 @ 3.142 rad"},
+        ComplexCase{{-1, -0.0}, kGen, 3, kPiUnits, 1, "(-1, 0) = 1 @ 1 pi rad"},
+        ComplexCase{{-1e-300, -0.0}, kSci, 3, kDeg, 1, "(-1e-300, 0e+00) = 1e-300 @ 180 degrees"},
         ComplexCase{{-1, -1e-300}, kGen, 2, kRad, 1, "(-1, -1e-300) = 1 @ -3.14 rad"},
         ComplexCase{{0, 1}, kSci, 13, kPiUnits, 1, "(0e+00, 1e+00) = 1e+00 @ 0.5 pi rad"},
         // The modulus neither overflows nor underflows.

@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"more periods keep the monthly payment", "Y24<enter>", 4,
               label("Payment(monthly) ") + "    1,000.00"},
         Shown{"more periods", "Y24<enter>", 5, label("periods per Year ") + "          24"},
+        // The rate solver has no guard for negative periods: its first Newton
+        // step from the negative start estimate, 7.0385 % a year (APR 7.1138 %).
+        Shown{"a rate solved with negative periods", "Y-12<enter>i", 2,
+              label("Interest ") + "       7.038%   (APR =  7.114%)"},
         // APR of 97,000 repaid by 1,000.00038 a month for 360 months, worked
         // out with mpmath.findroot: 12.030075 %.
         Shown{"closing costs solve the rate again", "I10<enter>R2000<enter>", 2,
@@ -147,7 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
         Message{"term when the payment is below the interest", "P500<enter>t",
                 "I is too small or too big OR Loan Amount too small OR Payment is too big"},
         Message{"term with no payment", "P0<enter>t", "Payment is zero"},
-        Message{"term with no periods", "Y0<enter>t", "Periods per year must be above zero"},
+        Message{"term with no periods", "Y0<enter>t", "Periods per year is zero"},
+        Message{"payment with no periods", "Y0<enter>p", "Periods per year is zero"},
+        Message{"payment with negative periods", "Y-12<enter>p", "I is too small"},
+        Message{"loan with negative periods", "Y-12<enter>l", "I is too small"},
+        Message{"term with negative periods", "Y-12<enter>t",
+                "I is too small or too big OR Loan Amount too small OR Payment is too big"},
+        Message{"APR when only the loan less closing costs meets the payments",
+                "L125000<enter>P1000<enter>T10<enter>N0<enter>R5000<enter>",
+                "Loan Amount less closing costs equals the total of the Payments: no APR to find"},
+        Message{"APR for a term of 1e300 years", "T1e300<enter>p", "Too many payments to find the APR"},
         Message{"payment for no term", "T0<enter>p", "Term must be above zero"},
         Message{"a typed overflow", "L1e999<enter>", "Number out of range"},
         Message{"APR with no payment", "L0<enter>p", "Payment is zero"}));
