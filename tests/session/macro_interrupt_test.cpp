@@ -27,11 +27,11 @@ struct LongPlay {
   double full;    // x once the whole play has run; each round adds 1
 };
 
-// Each "1;+" adds 1 to x, so x tells how far the play got.
+// Each "1+" is one line that adds 1 to x, so x tells how far the play got.
 const LongPlay kLongPlays[] = {
-    {"tail calls inside calls", {{"f1", "{@a}{@a}{@a}"}, {"@a", "1;+{@b}"}, {"@b", "1;+"}}, 6},
-    {"a chain of tail calls", {{"f1", "1;+{@a}"}, {"@a", "1;+{@b}"}, {"@b", "1;+{@c}"}, {"@c", "1;+"}}, 4},
-    {"one long body", {{"f1", "1;+1;+1;+1;+1;+1;+1;+1;+"}}, 8},
+    {"tail calls inside calls", {{"f1", "{@a}{@a}{@a}"}, {"@a", "1+{@b}"}, {"@b", "1+"}}, 6},
+    {"a chain of tail calls", {{"f1", "1+{@a}"}, {"@a", "1+{@b}"}, {"@b", "1+{@c}"}, {"@c", "1+"}}, 4},
+    {"one long body", {{"f1", "1+1+1+1+1+1+1+1+"}}, 8},
 };
 
 std::string later(std::size_t passes) {
@@ -77,8 +77,8 @@ TEST_P(EscDuringPlay, StopsThePlayInEveryPass) {
   double reached = 0;
   for (std::size_t pass = 0; pass < passes; ++pass) {
     const double x = x_after_play(play, pass, "<esc>");
-    EXPECT_LT(x, play.full) << "ESC in pass " << pass << " of " << passes << " did not stop the play";
-    EXPECT_GE(x, reached) << "pass " << pass;
+    EXPECT_LT(x, play.full) << play.what << ": ESC in pass " << pass << " of " << passes << " did not stop the play";
+    EXPECT_GE(x, reached) << play.what << ": pass " << pass;
     reached = x;
   }
   // In the pass after the play there is nothing left to stop.
@@ -89,7 +89,7 @@ TEST_P(EscDuringPlay, OtherKeysTypedAheadAreDiscardedInEveryPass) {
   const LongPlay& play = GetParam();
   const std::size_t passes = passes_of_play(play);
   for (std::size_t pass = 0; pass <= passes; ++pass)
-    EXPECT_EQ(x_after_play(play, pass, "x"), play.full) << "x in pass " << pass;
+    EXPECT_EQ(x_after_play(play, pass, "x"), play.full) << play.what << ": x in pass " << pass;
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, EscDuringPlay, ::testing::ValuesIn(kLongPlays),
@@ -101,7 +101,7 @@ bool shows(const Session& s, const std::string& text) { return s.text().find(tex
 // again; an ESC in any pass before that stops the play without the refusal.
 TEST(EscDuringPlay, StopsACycleOfTailCallsBeforeItsRefusal) {
   for (const Macros& cycle : {Macros{{"@a", "{@b}"}, {"@b", "{@a}"}}, Macros{{"@a", "1;{@b}"}, {"@b", "2;{@a}"}},
-                              Macros{{"f1", "1;+{f1}"}}}) {
+                              Macros{{"f1", "1+{f1}"}}}) {
     const std::string start = "<" + cycle[0].first + ">";
     Session whole;
     add_all(whole, cycle);
@@ -163,7 +163,7 @@ TEST(MacroInterrupt, EscStopsAPlayOfManyCallsFarIntoIt) {
     const std::string next = std::string("{@") + levels[i + 1] + "}";
     ASSERT_GE(add_macro(table, std::string("@") + levels[i], next + next), 0);
   }
-  ASSERT_GE(add_macro(table, std::string("@") + levels.back(), "1;+"), 0);
+  ASSERT_GE(add_macro(table, std::string("@") + levels.back(), "1+"), 0);
 
   try {
     command_loop(table);
