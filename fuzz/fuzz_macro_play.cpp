@@ -4,8 +4,8 @@
 // Input: entries separated by the byte 0xFF; the first byte of an entry is the
 // key code, the rest the macro source. Messages and pauses are answered from
 // a small supply of keys; the loop is cut off after a fixed number of passes,
-// since macros can ask for endless work (a cycle of calls that each end their
-// caller's body never meets a macro still playing).
+// since macros can ask for work without practical end (a chain of macros that
+// each call the next one twice).
 
 #include <unistd.h>
 

@@ -1,7 +1,9 @@
 #pragma once
 // Keyboard for tests: key bytes from a script. Running out of keys ends the run
 // by throwing ScriptExhausted instead of blocking. Keys can be marked as typed
-// ahead, so a test can show them discarded by flush_keyboard.
+// ahead, so a test can show them discarded by flush_keyboard, and such a key
+// can stay unseen for a number of questions whether a key is waiting, so a
+// test can make it arrive in any pass of the command loop.
 
 #include <cstddef>
 #include <functional>
@@ -21,7 +23,9 @@ class ScriptKeyboard : public Keyboard {
   explicit ScriptKeyboard(const std::string& bytes) { add(bytes); }
 
   // Appends key bytes; typed_ahead marks them as keys a person typed early.
-  void add(const std::string& bytes, bool typed_ahead = false);
+  // The first of them stays unseen by key_waiting for unseen_for questions
+  // (a read takes it all the same).
+  void add(const std::string& bytes, bool typed_ahead = false, int unseen_for = 0);
 
   int read_byte() override;
   bool key_waiting() override;
@@ -33,13 +37,17 @@ class ScriptKeyboard : public Keyboard {
   std::size_t remaining() const { return keys_.size() - next_; }
   // Number of keys read so far (discarded ones included).
   std::size_t consumed() const { return next_; }
+  // Number of times key_waiting was asked.
+  std::size_t questions() const { return questions_; }
 
  private:
   struct Key {
     unsigned char byte;
     bool typed_ahead;
+    int unseen_for;
   };
   std::vector<Key> keys_;
   std::size_t next_ = 0;
   std::function<void()> show_now_hook_;
+  std::size_t questions_ = 0;
 };

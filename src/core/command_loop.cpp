@@ -44,9 +44,12 @@ void command_loop(MacroTable& table) {
   CommandLoopState state;
   for (;;) {
     // Keys typed while a macro plays fast are discarded like any typed ahead;
-    // an ESC among them stops the play, the only way out of a macro that
-    // calls itself without end.
-    if (flush_keyboard() && MacroRunning(table)) table.StopPlay();
+    // an ESC among them stops the play, also in a pass that is about to start
+    // a call the play made: that call is dropped with the rest.
+    if (flush_keyboard() && MacroRunning(table)) {
+      table.StopPlay();
+      state.pending_macro_key = 0;
+    }
     if (redraw_allowed(table)) draw_screen(table);
     if (state.last_key_from_macro && !MacroRunning(table)) state.entry_line.clear();
 
@@ -57,6 +60,7 @@ void command_loop(MacroTable& table) {
     } else {
       key = read_entry_line(state, table);
       state.pending_macro_key = FindMacroCall(state.entry_line);
+      if (state.pending_macro_key == 0) NoCallFollows(table);
     }
 
     if (key != 0) {

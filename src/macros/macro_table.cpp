@@ -19,6 +19,7 @@ void MacroTable::StopPlay() {
   call_stack.clear();
   current = -1;
   in_comment = 0;
+  ended_on_call = 0;
 }
 
 void MacroTable::AbandonRecording() {

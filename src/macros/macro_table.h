@@ -37,6 +37,10 @@ class MacroTable {
   MacroCallStack call_stack;
   int current = -1;    // slot of the macro being read, -1 if none
   int in_comment = 0;  // 1 while a comment of the playing macro is passed over
+  // 1 from the '}' that ends the current macro's body until the call that it
+  // closes has been started or found to be none: the macro keeps its place
+  // on the call stack meanwhile (see playback.h).
+  int ended_on_call = 0;
 
   // Recording (see recording.h).
   int recording = 0;
@@ -60,7 +64,8 @@ class MacroTable {
   // macro file reader calls this before it takes over the text buffer.
   void ClearMacros();
 
-  // Ends play at once: the call stack is emptied and nothing is current.
+  // Ends play at once: the call stack is emptied and nothing is current, and
+  // no call waits to be started.
   void StopPlay();
 
   // Ends a running recording without storing anything and releases its text,

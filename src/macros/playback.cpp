@@ -31,7 +31,10 @@ int next_macro_char(MacroTable& table) {
   for (;;) {
     int c = macro.NextChar();
     if (c == '$') table.in_comment ^= 1;
-    if (table.in_comment == 0) return c;
+    if (table.in_comment == 0) {
+      if (c == '}' && macro.at_end == 1) table.ended_on_call = 1;
+      return c;
+    }
     if (calc.slow_macros == 1) screen().put(static_cast<char>(c));
     if (macro.at_end == 1) {  // a comment still open at the end closes there
       table.in_comment = 0;
@@ -62,6 +65,13 @@ void slow_play_pause(int c) {
 }  // namespace
 
 int StartMacro(MacroTable& table, KeyCode key) {
+  // Whatever happens to this call, a macro that ended on it no longer waits:
+  // beneath a started call it is popped once the call ends, otherwise at the
+  // next question whether a macro runs.
+  struct CallSettled {
+    MacroTable& table;
+    ~CallSettled() { table.ended_on_call = 0; }
+  } settled{table};
   const int slot = table.FindMacro(key);
   if (slot < 0 || macro_in(table, slot) == nullptr) return 0;
   if (table.call_stack.contains(slot)) {
@@ -78,7 +88,10 @@ int StartMacro(MacroTable& table, KeyCode key) {
   return 1;
 }
 
+void NoCallFollows(MacroTable& table) { table.ended_on_call = 0; }
+
 bool MacroRunning(MacroTable& table) {
+  if (table.ended_on_call == 1) return true;
   while (table.current != -1) {
     const TMacro* macro = macro_in(table, table.current);
     if (macro != nullptr && macro->at_end == 0) break;
@@ -89,6 +102,7 @@ bool MacroRunning(MacroTable& table) {
 }
 
 int NextKey(MacroTable& table) {
+  NoCallFollows(table);  // a read means no call was started after the '}'
   int c = MacroRunning(table) ? next_macro_char(table) : keyboard().read_byte();
   if (calc.slow_macros == 1 && MacroRunning(table)) slow_play_pause(c);
   if (table.recording == 1) RecordKey(table, c);

@@ -3,14 +3,20 @@
 // a time, exactly where keystrokes would. A body calls another macro by naming
 // its key in braces; the command loop starts the call at its next pass, and
 // the call stack lets the caller go on after the '}' once the callee ends.
+// A macro whose body ends with a call counts as playing until that call has
+// ended, so a cycle of such tail calls is refused like any other.
 
 #include "macros/macro_table.h"
 
 // Starts the macro bound to key; 1 if it started, 0 if not. A key without a
 // macro is refused silently; a macro that is already playing is refused with
-// a message and a wait for a key, and the macros playing go on.
+// a message and a wait for a key, and the macros playing go on. A macro whose
+// last '}' closed the call being started stays on the call stack beneath it.
 int StartMacro(MacroTable& table, KeyCode key);
-// True while a macro is being played. Macros that have given their last
+// The line that a macro's last '}' ended starts no call: the macro ends now.
+void NoCallFollows(MacroTable& table);
+// True while a macro is being played, or a macro's last '}' has just closed a
+// call that has not been started yet. Macros that have given their last
 // character are dropped here, so their caller becomes current again.
 bool MacroRunning(MacroTable& table);
 // The entry line reader's only source of characters: the next character of the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "macro_source.h"
+#include "scratch_dir.h"
 #include "session.h"
 
 namespace {
@@ -51,6 +52,8 @@ const CheckCase kCases[] = {
     {"unbalanced body stops the cycle search", {{"@a", "{@a}"}, {"f1", "}"}}, 0, unbalanced("f1")},
     {"inner brace belongs to the call name", {{"@a", "{{@a}}"}}, 0, {}},
     {"a full call name ends after 19 characters", {{"@a", "{" + x19 + "{@a}}"}}, 1, circular("@a")},
+    {"a brace that is the 19th character ends the name", {{"@a", "{" + x19.substr(1) + "{@a}}"}}, 0, {}},
+    {"a character after a full name starts nothing", {{"@a", "{" + x19 + "x{@a}}"}}, 1, circular("@a")},
     {"call in a comment is a call", {{"@a", "$ {@a} $"}}, 1, circular("@a")},
     {"empty table", {}, 0, {}},
 };
@@ -83,6 +86,20 @@ TEST_P(CallCheck, ReportsTheFirstProblemAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, CallCheck, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The same bodies read from a macro file: the '{' after a name cut at 19
+// characters starts the next call name.
+TEST(CallCheck, LongCallNamesInAMacroFile) {
+  for (const auto& [xs, reported] : {std::pair{18, false}, std::pair{19, true}, std::pair{20, true}}) {
+    ScratchDir dir;
+    write_bytes("long.mac", "@a {" + std::string(static_cast<std::size_t>(xs), 'x') + "{@a}}\n");
+    Session s({"-mlong.mac"});
+    EXPECT_FALSE(s.run());  // the keys run out at the report's wait or at the first line
+    EXPECT_EQ(s.text().find("Circular reference on key @a") != std::string::npos, reported)
+        << xs << " x:\n" << s.text();
+    EXPECT_EQ(s.table().count, 1);
+  }
+}
 
 TEST(CallCheck, AnExtendedKeyAnswersAMessageAsOneKey) {
   Session s;

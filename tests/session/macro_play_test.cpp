@@ -34,6 +34,16 @@ const PlayCase kPlays[] = {
      {{"@a", "{@b}1;"}, {"@b", "{@a}2;"}}, "<@a>k", {1, 2}},
     {"a call of a key without macro or of no key name does nothing",
      {{"f1", "7;{f2}{zz}8;"}}, "<f1>", {8, 7}},
+    {"a tail call of another macro plays", {{"@a", "1;{@b}"}, {"@b", "2;"}}, "<@a>", {2, 1}},
+    {"a chain of tail calls plays to its end", {{"@a", "1;{@b}"}, {"@b", "2;{@c}"}, {"@c", "3;"}}, "<@a>", {3, 2, 1}},
+    {"the caller of a macro that ends on a call goes on after both",
+     {{"f1", "{@a}3;"}, {"@a", "1;{@b}"}, {"@b", "2;"}}, "<f1>", {3, 2, 1}},
+    {"the same tail call twice in a row", {{"f1", "{@a}{@a}"}, {"@a", "5;{@b}"}, {"@b", "6;"}}, "<f1>", {6, 5, 6, 5}},
+    {"a cycle of tail calls is refused at its second call",
+     {{"@a", "1;{@b}"}, {"@b", "2;{@a}"}}, "<@a>k", {2, 1}},
+    {"a macro calling itself at its end is refused once", {{"f1", "1;+{f1}"}}, "<f1>k", {1}},
+    {"a tail call of a key without macro or of no key name ends the play",
+     {{"f1", "1;{f2}"}, {"f3", "2;{zz}"}}, "<f1>5<enter><f3>6<enter>", {6, 2, 5, 1}},
     {"a call typed at the keyboard", {{"@k", "6;"}}, "1{@k}", {6, 1}},
     {"comments take no part in the play", {{"f1", "$ 9; { $4;$5;$"}}, "<f1>", {4}},
     {"a comment open at the end closes there", {{"f1", "4;5$ 6;"}}, "<f1>7<enter>", {57, 4}},
@@ -69,7 +79,11 @@ bool has_line(const Session& s, const std::string& line) {
 TEST(MacroPlay, CircularCallMessageNamesTheKeyAndWaits) {
   for (const auto& [macros, key] : std::vector<std::pair<Macros, std::string>>{
            {{{"@a", "1;{@a}2;"}}, "@a"},
-           {{{"f1", "{@b}"}, {"@b", "{@c}1;"}, {"@c", "{@b}2;"}}, "@b"}}) {
+           {{{"f1", "{@b}"}, {"@b", "{@c}1;"}, {"@c", "{@b}2;"}}, "@b"},
+           {{{"@a", "1;{@b}"}, {"@b", "2;{@a}"}}, "@a"},
+           {{{"@a", "{@b}"}, {"@b", "{@a}"}}, "@a"},
+           {{{"f1", "1;+{f1}"}}, "f1"},
+           {{{"f1", "{@b}"}, {"@b", "1;{@c}"}, {"@c", "2;{@b}"}}, "@b"}}) {
     Session s;
     for (const auto& [k, source] : macros) add_macro(s.table(), k, source);
     s.type("<" + macros[0].first + ">");

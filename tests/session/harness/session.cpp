@@ -14,6 +14,7 @@ namespace {
 struct Piece {
   std::string bytes;
   bool typed_ahead;
+  int unseen_for = 0;
 };
 
 bool named_key(const std::string& name, std::string& bytes) {
@@ -35,9 +36,11 @@ bool named_key(const std::string& name, std::string& bytes) {
 std::vector<Piece> parse_keys(std::string_view keys) {
   std::vector<Piece> pieces;
   bool ahead = false;
+  int later = 0;
   auto add = [&](const std::string& b) {
-    if (pieces.empty() || pieces.back().typed_ahead != ahead) pieces.push_back({"", ahead});
+    if (pieces.empty() || pieces.back().typed_ahead != ahead || later > 0) pieces.push_back({"", ahead, later});
     pieces.back().bytes += b;
+    later = 0;
   };
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == '<') {
@@ -47,6 +50,11 @@ std::vector<Piece> parse_keys(std::string_view keys) {
         std::string bytes;
         if (name == "ahead" || name == "/ahead") {
           ahead = name == "ahead";
+          i = close;
+          continue;
+        }
+        if (name == "later" && ahead) {
+          ++later;
           i = close;
           continue;
         }
@@ -78,7 +86,7 @@ Session::Session(std::vector<std::string> options) : options_(std::move(options)
 }
 
 Session& Session::type(std::string_view keys) {
-  for (const Piece& p : parse_keys(keys)) keyboard_->add(p.bytes, p.typed_ahead);
+  for (const Piece& p : parse_keys(keys)) keyboard_->add(p.bytes, p.typed_ahead, p.unseen_for);
   return *this;
 }
 
@@ -106,3 +114,4 @@ const Screen& Session::screen() const { return ::screen(); }
 std::string Session::line(int row) const { return ::screen().line(row); }
 std::string Session::text() const { return ::screen().text(); }
 std::size_t Session::keys_left() const { return keyboard_->remaining(); }
+std::size_t Session::key_questions() const { return keyboard_->questions(); }

@@ -4,7 +4,9 @@
 // Key notation: plain characters stand for themselves; <enter>, <esc>, <bs>,
 // <tab> and <del> are those keys; <name> with a macro key name (<f1>, <@a>,
 // <^left>, <#f12>) or <0xNN> is an extended key (0 then the code). Keys between
-// <ahead> and </ahead> count as typed ahead, which flush_keyboard discards.
+// <ahead> and </ahead> count as typed ahead, which flush_keyboard discards;
+// each <later> among them hides the next typed-ahead key from one more
+// question whether a key is waiting (one more pass of the command loop).
 // Any other '<' stands for itself.
 
 #include <string>
@@ -35,6 +37,8 @@ class Session {
   std::string text() const;
   MacroTable& table() { return table_; }
   std::size_t keys_left() const;
+  // Times the program asked whether a key was waiting.
+  std::size_t key_questions() const;
 
  private:
   std::vector<std::string> options_;
