@@ -52,9 +52,11 @@ BraceCount count_braces(TMacro& macro) {
 
 // The slot of every call name in the body, in body order. A name ends at its
 // '}' or once it holds kMaxCallName characters; a '{' inside a name is part of
-// the name.
+// the name. The character that comes when a name is full is dropped, even a
+// '{', so it starts no call.
 void collect_calls(const MacroTable& table, TMacro& macro, CallList& calls) {
   bool in_name = false;
+  bool drop_next = false;
   std::string name;
   auto end_name = [&] {
     calls.push_back(table.FindMacro(KeyNameToCode(name)));
@@ -63,7 +65,9 @@ void collect_calls(const MacroTable& table, TMacro& macro, CallList& calls) {
   macro.Rewind();
   while (macro.at_end == 0) {
     int c = macro.NextChar();
-    if (!in_name) {
+    if (drop_next) {
+      drop_next = false;
+    } else if (!in_name) {
       if (c == '{') {
         in_name = true;
         name.clear();
@@ -72,7 +76,10 @@ void collect_calls(const MacroTable& table, TMacro& macro, CallList& calls) {
       end_name();
     } else {
       name.push_back(static_cast<char>(c));
-      if (name.size() == kMaxCallName) end_name();
+      if (name.size() == kMaxCallName) {
+        end_name();
+        drop_next = true;
+      }
     }
   }
 }

@@ -51,7 +51,7 @@ const CheckCase kCases[] = {
     {"brace inside a comment counts", {{"f2", "$ { $1"}}, 0, unbalanced("f2")},
     {"unbalanced body stops the cycle search", {{"@a", "{@a}"}, {"f1", "}"}}, 0, unbalanced("f1")},
     {"inner brace belongs to the call name", {{"@a", "{{@a}}"}}, 0, {}},
-    {"a full call name ends after 19 characters", {{"@a", "{" + x19 + "{@a}}"}}, 1, circular("@a")},
+    {"the brace after a full call name is dropped", {{"@a", "{" + x19 + "{@a}}"}}, 0, {}},
     {"a brace that is the 19th character ends the name", {{"@a", "{" + x19.substr(1) + "{@a}}"}}, 0, {}},
     {"a character after a full name starts nothing", {{"@a", "{" + x19 + "x{@a}}"}}, 1, circular("@a")},
     {"call in a comment is a call", {{"@a", "$ {@a} $"}}, 1, circular("@a")},
@@ -88,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Tables, CallCheck, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // The same bodies read from a macro file: the '{' after a name cut at 19
-// characters starts the next call name.
+// characters is dropped, so only 20 x reach the call of @a.
 TEST(CallCheck, LongCallNamesInAMacroFile) {
-  for (const auto& [xs, reported] : {std::pair{18, false}, std::pair{19, true}, std::pair{20, true}}) {
+  for (const auto& [xs, reported] : {std::pair{18, false}, std::pair{19, false}, std::pair{20, true}}) {
     ScratchDir dir;
     write_bytes("long.mac", "@a {" + std::string(static_cast<std::size_t>(xs), 'x') + "{@a}}\n");
     Session s({"-mlong.mac"});
