@@ -1,6 +1,15 @@
 #pragma once
 // One complex number: two IEEE-754 doubles, real part first.
 
+#include <cmath>
 #include <complex>
 
 using Complex = std::complex<double>;
+
+// The principal argument in (-pi, pi]: 0 for zero, and a zero imaginary part
+// counts as +0 whatever its sign, so a negative real value has angle +pi.
+inline double principal_argument(Complex z) {
+  const double im = z.imag() == 0 ? 0.0 : z.imag();
+  if (z.real() == 0 && im == 0) return 0.0;
+  return std::atan2(im, z.real());
+}

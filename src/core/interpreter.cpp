@@ -26,11 +26,6 @@ std::string to_lower_ascii(std::string_view text) {
   return s;
 }
 
-double argument(Complex v) {
-  if (v.real() == 0.0 && v.imag() == 0.0) return 0.0;
-  return std::atan2(v.imag(), v.real());
-}
-
 void replace_x(Complex v) { stack_x() = v; }
 
 void exchange_x_y() {
@@ -92,9 +87,9 @@ const Command kCommands[] = {
     {"conj", [](MacroTable&) { replace_x(std::conj(stack_x())); }},
     {"re", [](MacroTable&) { replace_x({stack_x().real(), 0.0}); }},
     {"im", [](MacroTable&) { replace_x({stack_x().imag(), 0.0}); }},
-    {"arg", [](MacroTable&) { replace_x({argument(stack_x()), 0.0}); }},
-    {"argd", [](MacroTable&) { replace_x({180.0 * argument(stack_x()) / kPi, 0.0}); }},
-    {"argp", [](MacroTable&) { replace_x({argument(stack_x()) / kPi, 0.0}); }},
+    {"arg", [](MacroTable&) { replace_x({principal_argument(stack_x()), 0.0}); }},
+    {"argd", [](MacroTable&) { replace_x({180.0 * principal_argument(stack_x()) / kPi, 0.0}); }},
+    {"argp", [](MacroTable&) { replace_x({principal_argument(stack_x()) / kPi, 0.0}); }},
     {"abs", [](MacroTable&) { replace_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0}); }},
     {"setprecision", [](MacroTable&) { set_precision_from_x(); stack_drop_x(); }},
     {"getprecision", [](MacroTable&) { push_real(calc.precision); }},

@@ -100,11 +100,7 @@ std::string format_cartesian(Complex z) {
 std::string format_polar(Complex z) {
   // hypot cannot overflow for parts whose squares would.
   const double modulus = std::hypot(z.real(), z.imag());
-  // A zero value has angle 0. A zero imaginary part counts as +0 whatever its
-  // sign, so that a negative real value shows at +180 degrees, never -180.
-  const double im = z.imag() == 0 ? 0.0 : z.imag();
-  const double theta = (z.real() == 0 && im == 0) ? 0.0 : std::atan2(im, z.real());
-  const double angle = angle_in_unit(theta, calc.angle_mode);
+  const double angle = angle_in_unit(principal_argument(z), calc.angle_mode);
   return format_number(modulus) + " @ " + format_real(angle, kFixed, calc.precision) +
          unit_text(calc.angle_mode);
 }

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"abs", "3,4<enter>abs<enter>", {5}},
         StackCase{"arg_of_zero", "0<enter>arg<enter>", {0}},
         StackCase{"arg_of_minus_one", "-1<enter>arg<enter>", {kPi}},
+        StackCase{"arg_of_minus_one_conjugated", "-1<enter>conj<enter>arg<enter>", {kPi}},
+        StackCase{"argd_of_minus_one_minus_zero_i", "-1,-0<enter>argd<enter>", {180}},
         StackCase{"argd_of_i", "0,1<enter>argd<enter>", {90}},
         StackCase{"argp_of_minus_one", "-1<enter>argp<enter>", {1}},
         StackCase{"dr", "180,90<enter>dr<enter>", {{180 * kDeg, 90 * kDeg}}},
