@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/safe_text.h"
+#include "console/final_text.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
 #include "console/write_all.h"
@@ -127,7 +127,7 @@ void TerminalKeyboard::finish(bool keep_text) {
   if (finished_) return;
   finished_ = true;
   terminal_mode::leave();
-  if (keep_text) send(safe_text(screen_.text()) + "\n");
+  if (keep_text) send(text_left_at_end(screen_, final_output()));
 }
 
 std::unique_ptr<Keyboard> open_terminal_keyboard() {
