@@ -13,6 +13,9 @@
 #include <vector>
 
 inline constexpr int kEscapeTimeoutMs = 25;
+// A paste arrives in one burst. One whose end marker does not come within
+// this quiet time was no paste: the caller ends it with end_paste().
+inline constexpr int kPasteQuietMs = 100;
 
 struct DecodedKey {
   unsigned char byte;
@@ -31,6 +34,8 @@ class KeyDecoder {
   // True while bytes are held that more input may still complete.
   bool awaiting_more() const { return state_ != State::kGround; }
   bool in_paste() const { return pasting_; }
+  // The paste's end marker never came: the bytes that follow are typed.
+  void end_paste() { pasting_ = false; }
 
  private:
   enum class State { kGround, kEscape, kEscapeEscape, kCsi, kSs3, kLinuxFunctionKey };

@@ -76,13 +76,36 @@ void TerminalKeyboard::read_terminal() {
   ssize_t n = ::read(in_fd_, buffer, sizeof buffer);
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (n <= 0) exit_program(false);  // the terminal hung up
+  last_input_ = std::chrono::steady_clock::now();
   std::vector<DecodedKey> decoded;
   for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i], decoded);
   keys_.insert(keys_.end(), decoded.begin(), decoded.end());
 }
 
+int TerminalKeyboard::poll_timeout(Wait wait) const {
+  if (decoder_.awaiting_more()) return kEscapeTimeoutMs;
+  if (wait == Wait::kNo) return 0;
+  if (!decoder_.in_paste()) return -1;
+  auto quiet = std::chrono::steady_clock::now() - last_input_;
+  auto left = std::chrono::milliseconds(kPasteQuietMs) -
+              std::chrono::duration_cast<std::chrono::milliseconds>(quiet);
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// A paste start with no end marker, then quiet: it was no paste. What it
+// brought counts as typed, so that the typed-ahead rule (and an ESC that
+// stops a fast play) applies again.
+bool TerminalKeyboard::end_paste_after_quiet_time() {
+  if (!decoder_.in_paste() || decoder_.awaiting_more()) return false;
+  if (std::chrono::steady_clock::now() - last_input_ < std::chrono::milliseconds(kPasteQuietMs))
+    return false;
+  decoder_.end_paste();
+  for (DecodedKey& key : keys_) key.pasted = false;
+  return true;
+}
+
 bool TerminalKeyboard::take_input(Wait wait) {
-  int timeout = decoder_.awaiting_more() ? kEscapeTimeoutMs : (wait == Wait::kYes ? -1 : 0);
+  int timeout = poll_timeout(wait);
   struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {terminal_mode::wake_fd(), POLLIN, 0}};
   int ready = ::poll(fds, 2, timeout);
   if (ready < 0) {
@@ -91,6 +114,7 @@ bool TerminalKeyboard::take_input(Wait wait) {
     return true;
   }
   if (ready == 0) {
+    if (end_paste_after_quiet_time()) return true;
     if (!decoder_.awaiting_more()) return false;
     std::vector<DecodedKey> decoded;
     decoder_.time_out(decoded);
@@ -118,7 +142,8 @@ int TerminalKeyboard::read_byte() {
 }
 
 bool TerminalKeyboard::key_waiting() {
-  while (keys_.empty() && take_input(Wait::kNo)) {
+  // Pasted keys in front: look on, so that a paste that never ends is seen.
+  while ((keys_.empty() || keys_.front().pasted) && take_input(Wait::kNo)) {
   }
   return !keys_.empty() && !keys_.front().pasted;
 }

@@ -3,6 +3,7 @@
 // terminal's bytes; the virtual screen reaches the terminal right before each
 // wait for a key, as one write of only the cells that changed.
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class TerminalKeyboard : public Keyboard {
   // the signals reported; false when there was nothing.
   bool take_input(Wait wait);
   void read_terminal();
+  int poll_timeout(Wait wait) const;
+  bool end_paste_after_quiet_time();
   void handle_signal_events();
   void update_window_size();
   void present();
@@ -42,6 +45,7 @@ class TerminalKeyboard : public Keyboard {
   int out_fd_;
   KeyDecoder decoder_;
   std::deque<DecodedKey> keys_;
+  std::chrono::steady_clock::time_point last_input_{};
   FrameWriter writer_;
   bool screen_modes_pending_ = true;
   bool window_too_small_ = false;

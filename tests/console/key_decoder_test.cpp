@@ -262,6 +262,18 @@ TEST(KeyDecoder, PasteStaysOpenUntilItsEndMarker) {
   EXPECT_TRUE(out[1].pasted);
 }
 
+TEST(KeyDecoder, AnEndedPasteLeavesLaterKeysTyped) {
+  KeyDecoder d;
+  std::vector<DecodedKey> out;
+  for (char c : std::string("\x1b[200~a")) d.feed(static_cast<unsigned char>(c), out);
+  d.end_paste();
+  EXPECT_FALSE(d.in_paste());
+  for (char c : std::string("b\x1b")) d.feed(static_cast<unsigned char>(c), out);
+  d.time_out(out);
+  const std::vector<DecodedKey> expected = {{'a', true}, {'b', false}, {27, false}};
+  EXPECT_EQ(out, expected);
+}
+
 // Every one of the named macro keys can be typed on an xterm-style terminal:
 // the sequences are built from the key's name and decoded back to its code.
 TEST(KeyDecoder, EveryNamedKeyIsReachable) {

@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "console/terminal_keyboard.h"
 #include "console/terminal_mode.h"
@@ -119,6 +120,54 @@ TEST_F(PtyTerminal, PastedTextIsNotTypedAhead) {
   wait_until_readable();
   EXPECT_TRUE(kb_->key_waiting());
   EXPECT_EQ(kb_->read_byte(), 'z');
+}
+
+// What the command loop does between the passes of a fast play: discard typed
+// keys, and see whether one of them was ESC.
+bool escape_among_typed_keys(Keyboard& kb) {
+  bool escape = false;
+  while (kb.key_waiting())
+    if (kb.read_byte() == 27) escape = true;
+  return escape;
+}
+
+TEST_F(PtyTerminal, APasteWithoutItsEndMarkerEndsAfterAQuietTime) {
+  type("\x1b[200~12");
+  wait_until_readable();
+  EXPECT_FALSE(kb_->key_waiting()) << "still within the paste";
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPasteQuietMs + 50));
+  // No end marker came: what it brought is read as ordinary keys.
+  EXPECT_TRUE(kb_->key_waiting());
+  EXPECT_EQ(kb_->read_byte(), '1');
+  EXPECT_EQ(kb_->read_byte(), '2');
+  type("\x1b");
+  auto deadline = std::chrono::steady_clock::now() + 1s;
+  bool stopped = false;
+  while (!stopped && std::chrono::steady_clock::now() < deadline) stopped = escape_among_typed_keys(*kb_);
+  EXPECT_TRUE(stopped) << "ESC after the paste must stop a fast play";
+}
+
+TEST_F(PtyTerminal, EscStopsAFastPlayAfterAPasteThatNeverEnds) {
+  type("\x1b[200~3+");
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPasteQuietMs + 50));
+  type("\x1b");
+  auto deadline = std::chrono::steady_clock::now() + 1s;
+  bool stopped = false;
+  while (!stopped && std::chrono::steady_clock::now() < deadline) stopped = escape_among_typed_keys(*kb_);
+  EXPECT_TRUE(stopped);
+}
+
+TEST_F(PtyTerminal, ABlockingReadEndsAPasteThatNeverEnds) {
+  type("\x1b[200~7");
+  EXPECT_EQ(kb_->read_byte(), '7');
+  std::future<int> key = read_in_background();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPasteQuietMs + 100));
+  type("8");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(key.get(), '8');
+  type("9");
+  wait_until_readable();
+  EXPECT_TRUE(kb_->key_waiting()) << "a key typed after the quiet time counts as typed";
 }
 
 TEST_F(PtyTerminal, FinishRestoresTheTerminalAndCanKeepTheText) {
