@@ -6,12 +6,15 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
 #include "console/final_text.h"
+#include "console/shown_rows.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
+#include "console/window_view.h"
 #include "console/write_all.h"
 
 TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd)
@@ -24,12 +27,14 @@ TerminalKeyboard::~TerminalKeyboard() { finish(false); }
 void TerminalKeyboard::update_window_size() {
   struct winsize size {};
   if (::ioctl(out_fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
-    window_too_small_ = false;  // unknown: assume it fits
-    return;
+    // Unknown: assume it holds the whole screen.
+    window_columns_ = Screen::kColumns;
+    window_rows_ = Screen::kRows;
+  } else {
+    window_columns_ = size.ws_col;
+    window_rows_ = size.ws_row;
   }
-  window_columns_ = size.ws_col;
-  window_rows_ = size.ws_row;
-  window_too_small_ = window_columns_ < Screen::kColumns || window_rows_ < Screen::kRows;
+  window_too_small_ = window_columns_ < Screen::kColumns || window_rows_ < kFewestWindowRows;
 }
 
 void TerminalKeyboard::send(std::string_view bytes) {
@@ -47,7 +52,10 @@ void TerminalKeyboard::present() {
     if (!notice_shown_) out += writer_.too_small_notice(window_columns_, window_rows_);
     notice_shown_ = true;
   } else {
-    out += writer_.frame(screen_);
+    std::vector<int> rows = choose_shown_rows(screen_, window_rows_);
+    if (rows != shown_rows_) writer_.forget();
+    shown_rows_ = std::move(rows);
+    out += writer_.frame(window_view(screen_, shown_rows_));
     notice_shown_ = false;
   }
   send(out);
@@ -128,6 +136,8 @@ bool TerminalKeyboard::take_input(Wait wait) {
 
 int TerminalKeyboard::read_byte() {
   for (;;) {
+    // Keys typed while the window cannot show the screen would run unseen.
+    if (window_too_small_) keys_.clear();
     if (!keys_.empty()) {
       DecodedKey key = keys_.front();
       keys_.pop_front();

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/frame_writer.h"
 #include "console/key_decoder.h"
@@ -52,5 +53,7 @@ class TerminalKeyboard : public Keyboard {
   bool notice_shown_ = false;
   int window_columns_ = 0;
   int window_rows_ = 0;
+  // The screen rows the window shows; a change of them redraws it whole.
+  std::vector<int> shown_rows_;
   bool finished_ = false;
 };
