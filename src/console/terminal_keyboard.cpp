@@ -11,14 +11,15 @@
 
 #include "console/console.h"
 #include "console/final_text.h"
+#include "console/locale_alt.h"
 #include "console/shown_rows.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
 #include "console/window_view.h"
 #include "console/write_all.h"
 
-TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd)
-    : screen_(screen), in_fd_(in_fd), out_fd_(out_fd) {
+TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd, EightBitAlt eight_bit_alt)
+    : screen_(screen), in_fd_(in_fd), out_fd_(out_fd), decoder_(eight_bit_alt) {
   update_window_size();
 }
 
@@ -168,5 +169,6 @@ void TerminalKeyboard::finish(bool keep_text) {
 std::unique_ptr<Keyboard> open_terminal_keyboard() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return nullptr;
   if (!terminal_mode::enter(STDIN_FILENO, STDOUT_FILENO)) return nullptr;
-  return std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO);
+  return std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO,
+                                            eight_bit_alt_of_locale());
 }

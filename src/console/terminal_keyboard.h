@@ -17,7 +17,8 @@
 class TerminalKeyboard : public Keyboard {
  public:
   // The terminal must already be in the program's mode (terminal_mode::enter).
-  TerminalKeyboard(Screen& screen, int in_fd, int out_fd);
+  TerminalKeyboard(Screen& screen, int in_fd, int out_fd,
+                   EightBitAlt eight_bit_alt = EightBitAlt::kSingleByte);
   ~TerminalKeyboard() override;
   TerminalKeyboard(const TerminalKeyboard&) = delete;
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
