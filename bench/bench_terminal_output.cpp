@@ -30,10 +30,10 @@ std::string program_path() {
 
 class PtyProgram {
  public:
-  explicit PtyProgram(const std::string& path = program_path()) {
+  explicit PtyProgram(const std::string& path = program_path(), int rows = 25) {
     struct winsize size {};
     size.ws_col = 80;
-    size.ws_row = 25;
+    size.ws_row = static_cast<unsigned short>(rows);
     pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       ::setenv("TERM", "xterm", 1);
@@ -149,10 +149,11 @@ BENCHMARK(BM_BaselineEchoToFirstOutput)
 
 // The bytes of the first frame, of the frame after one digit typed, and of
 // the frame after 3 Enter 4 +. Each key waits for the frame before it, as a
-// person would, so no key counts as typed ahead.
+// person would, so no key counts as typed ahead. The argument is the window's
+// number of rows (80 columns).
 void BM_FrameBytes(benchmark::State& state) {
   for (auto _ : state) {
-    PtyProgram program;
+    PtyProgram program(program_path(), static_cast<int>(state.range(0)));
     if (!program.started()) {
       state.SkipWithError("cannot start the program");
       return;
@@ -173,6 +174,6 @@ void BM_FrameBytes(benchmark::State& state) {
     state.counters["peak_rss_kb"] = static_cast<double>(peak);
   }
 }
-BENCHMARK(BM_FrameBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBytes)->Arg(25)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -128,7 +128,7 @@ std::string FrameWriter::frame(const Screen& screen) {
 std::string FrameWriter::too_small_notice(int columns, int rows) {
   const std::string lines[] = {
       "pelmora needs a window",
-      "of at least 80x25;",
+      "of at least 80x24;",
       "this one is " + std::to_string(columns) + "x" + std::to_string(rows) + ".",
   };
   std::string out(kReset);

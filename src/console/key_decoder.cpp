@@ -41,6 +41,16 @@ unsigned char alt_control_code(unsigned char b) {
   }
 }
 
+// The extended code of alt with a key, 0 when that combination has none.
+unsigned char alt_code(unsigned char key) {
+  unsigned char code = alt_char_code(key);
+  return code != 0 ? code : alt_control_code(key);
+}
+
+// U+0080 to U+00FF take two bytes in UTF-8, led by C2 or C3.
+bool is_latin1_utf8_lead(unsigned char b) { return b == 0xC2 || b == 0xC3; }
+bool is_utf8_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
 }  // namespace
 
 void KeyDecoder::emit(unsigned char byte, std::vector<DecodedKey>& out) const {
@@ -61,6 +71,7 @@ void KeyDecoder::feed(unsigned char byte, std::vector<DecodedKey>& out) {
     case State::kCsi:
     case State::kSs3: in_sequence(byte, out); break;
     case State::kLinuxFunctionKey: linux_function_key(byte, out); break;
+    case State::kUtf8Lead: after_utf8_lead(byte, out); break;
   }
 }
 
@@ -75,7 +86,46 @@ void KeyDecoder::ground(unsigned char byte, std::vector<DecodedKey>& out) {
     case kLf:
       if (!was_after_cr) emit(kCr, out);
       return;
-    default: emit(byte, out); return;
+    default:
+      if (byte >= 0x80 && eight_bit_alt_ != EightBitAlt::kOff && !pasting_) return eighth_bit(byte, out);
+      emit(byte, out);
+      return;
+  }
+}
+
+// A byte with the eighth bit set, outside a paste. What is not alt with a
+// key passes as it came.
+void KeyDecoder::eighth_bit(unsigned char byte, std::vector<DecodedKey>& out) {
+  if (eight_bit_alt_ == EightBitAlt::kUtf8) {
+    if (is_latin1_utf8_lead(byte)) {
+      utf8_lead_ = byte;
+      state_ = State::kUtf8Lead;
+    } else {
+      emit(byte, out);
+    }
+    return;
+  }
+  unsigned char code = alt_code(static_cast<unsigned char>(byte - 0x80));
+  if (code != 0)
+    emit_extended(code, out);
+  else
+    emit(byte, out);
+}
+
+void KeyDecoder::after_utf8_lead(unsigned char byte, std::vector<DecodedKey>& out) {
+  state_ = State::kGround;
+  if (!is_utf8_continuation(byte)) {
+    emit(utf8_lead_, out);
+    ground(byte, out);
+    return;
+  }
+  unsigned int code_point = ((utf8_lead_ & 0x1Fu) << 6) | (byte & 0x3Fu);
+  unsigned char code = alt_code(static_cast<unsigned char>(code_point - 0x80));
+  if (code != 0) {
+    emit_extended(code, out);
+  } else {
+    emit(utf8_lead_, out);
+    emit(byte, out);
   }
 }
 
@@ -177,6 +227,7 @@ void KeyDecoder::time_out(std::vector<DecodedKey>& out) {
       }
       break;
     case State::kLinuxFunctionKey: break;
+    case State::kUtf8Lead: emit(utf8_lead_, out); break;
   }
   state_ = State::kGround;
   alt_prefix_ = false;

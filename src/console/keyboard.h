@@ -4,6 +4,7 @@
 // extended code (the codes of the macro key-name table).
 
 #include <string>
+#include <string_view>
 
 class Keyboard {
  public:
@@ -20,4 +21,13 @@ class Keyboard {
   // The program is ending. With keep_text the final screen's text must stay
   // readable afterwards (usage text, start-up failures).
   virtual void finish(bool keep_text) { (void)keep_text; }
+
+  // Output that is not a screen (the usage text): kept until the run ends,
+  // then written as it stands, trailing blanks included, once the terminal
+  // is back to normal.
+  void add_final_output(std::string_view text) { final_output_ += text; }
+  const std::string& final_output() const { return final_output_; }
+
+ private:
+  std::string final_output_;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/safe_text.h"
+#include "console/final_text.h"
 #include "console/write_all.h"
 
 void PipeKeyboard::read_more() {
@@ -59,7 +59,5 @@ int PipeKeyboard::read_byte() {
 void PipeKeyboard::finish(bool) {
   if (finished_) return;
   finished_ = true;
-  std::string out = safe_text(screen().text());
-  out += '\n';
-  write_all(out_fd_, out);
+  write_all(out_fd_, text_left_at_end(screen(), final_output()));
 }

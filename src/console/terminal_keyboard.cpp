@@ -6,16 +6,20 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
-#include "console/safe_text.h"
+#include "console/final_text.h"
+#include "console/locale_alt.h"
+#include "console/shown_rows.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
+#include "console/window_view.h"
 #include "console/write_all.h"
 
-TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd)
-    : screen_(screen), in_fd_(in_fd), out_fd_(out_fd) {
+TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd, EightBitAlt eight_bit_alt)
+    : screen_(screen), in_fd_(in_fd), out_fd_(out_fd), decoder_(eight_bit_alt) {
   update_window_size();
 }
 
@@ -24,12 +28,14 @@ TerminalKeyboard::~TerminalKeyboard() { finish(false); }
 void TerminalKeyboard::update_window_size() {
   struct winsize size {};
   if (::ioctl(out_fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
-    window_too_small_ = false;  // unknown: assume it fits
-    return;
+    // Unknown: assume it holds the whole screen.
+    window_columns_ = Screen::kColumns;
+    window_rows_ = Screen::kRows;
+  } else {
+    window_columns_ = size.ws_col;
+    window_rows_ = size.ws_row;
   }
-  window_columns_ = size.ws_col;
-  window_rows_ = size.ws_row;
-  window_too_small_ = window_columns_ < Screen::kColumns || window_rows_ < Screen::kRows;
+  window_too_small_ = window_columns_ < Screen::kColumns || window_rows_ < kFewestWindowRows;
 }
 
 void TerminalKeyboard::send(std::string_view bytes) {
@@ -47,7 +53,10 @@ void TerminalKeyboard::present() {
     if (!notice_shown_) out += writer_.too_small_notice(window_columns_, window_rows_);
     notice_shown_ = true;
   } else {
-    out += writer_.frame(screen_);
+    std::vector<int> rows = choose_shown_rows(screen_, window_rows_);
+    if (rows != shown_rows_) writer_.forget();
+    shown_rows_ = std::move(rows);
+    out += writer_.frame(window_view(screen_, shown_rows_));
     notice_shown_ = false;
   }
   send(out);
@@ -76,13 +85,36 @@ void TerminalKeyboard::read_terminal() {
   ssize_t n = ::read(in_fd_, buffer, sizeof buffer);
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (n <= 0) exit_program(false);  // the terminal hung up
+  last_input_ = std::chrono::steady_clock::now();
   std::vector<DecodedKey> decoded;
   for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i], decoded);
   keys_.insert(keys_.end(), decoded.begin(), decoded.end());
 }
 
+int TerminalKeyboard::poll_timeout(Wait wait) const {
+  if (decoder_.awaiting_more()) return kEscapeTimeoutMs;
+  if (wait == Wait::kNo) return 0;
+  if (!decoder_.in_paste()) return -1;
+  auto quiet = std::chrono::steady_clock::now() - last_input_;
+  auto left = std::chrono::milliseconds(kPasteQuietMs) -
+              std::chrono::duration_cast<std::chrono::milliseconds>(quiet);
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// A paste start with no end marker, then quiet: it was no paste. What it
+// brought counts as typed, so that the typed-ahead rule (and an ESC that
+// stops a fast play) applies again.
+bool TerminalKeyboard::end_paste_after_quiet_time() {
+  if (!decoder_.in_paste() || decoder_.awaiting_more()) return false;
+  if (std::chrono::steady_clock::now() - last_input_ < std::chrono::milliseconds(kPasteQuietMs))
+    return false;
+  decoder_.end_paste();
+  for (DecodedKey& key : keys_) key.pasted = false;
+  return true;
+}
+
 bool TerminalKeyboard::take_input(Wait wait) {
-  int timeout = decoder_.awaiting_more() ? kEscapeTimeoutMs : (wait == Wait::kYes ? -1 : 0);
+  int timeout = poll_timeout(wait);
   struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {terminal_mode::wake_fd(), POLLIN, 0}};
   int ready = ::poll(fds, 2, timeout);
   if (ready < 0) {
@@ -91,6 +123,7 @@ bool TerminalKeyboard::take_input(Wait wait) {
     return true;
   }
   if (ready == 0) {
+    if (end_paste_after_quiet_time()) return true;
     if (!decoder_.awaiting_more()) return false;
     std::vector<DecodedKey> decoded;
     decoder_.time_out(decoded);
@@ -104,6 +137,8 @@ bool TerminalKeyboard::take_input(Wait wait) {
 
 int TerminalKeyboard::read_byte() {
   for (;;) {
+    // Keys typed while the window cannot show the screen would run unseen.
+    if (window_too_small_) keys_.clear();
     if (!keys_.empty()) {
       DecodedKey key = keys_.front();
       keys_.pop_front();
@@ -118,7 +153,8 @@ int TerminalKeyboard::read_byte() {
 }
 
 bool TerminalKeyboard::key_waiting() {
-  while (keys_.empty() && take_input(Wait::kNo)) {
+  // Pasted keys in front: look on, so that a paste that never ends is seen.
+  while ((keys_.empty() || keys_.front().pasted) && take_input(Wait::kNo)) {
   }
   return !keys_.empty() && !keys_.front().pasted;
 }
@@ -127,11 +163,12 @@ void TerminalKeyboard::finish(bool keep_text) {
   if (finished_) return;
   finished_ = true;
   terminal_mode::leave();
-  if (keep_text) send(safe_text(screen_.text()) + "\n");
+  if (keep_text) send(text_left_at_end(screen_, final_output()));
 }
 
 std::unique_ptr<Keyboard> open_terminal_keyboard() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return nullptr;
   if (!terminal_mode::enter(STDIN_FILENO, STDOUT_FILENO)) return nullptr;
-  return std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO);
+  return std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO,
+                                            eight_bit_alt_of_locale());
 }

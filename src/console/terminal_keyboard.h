@@ -3,9 +3,11 @@
 // terminal's bytes; the virtual screen reaches the terminal right before each
 // wait for a key, as one write of only the cells that changed.
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/frame_writer.h"
 #include "console/key_decoder.h"
@@ -15,7 +17,8 @@
 class TerminalKeyboard : public Keyboard {
  public:
   // The terminal must already be in the program's mode (terminal_mode::enter).
-  TerminalKeyboard(Screen& screen, int in_fd, int out_fd);
+  TerminalKeyboard(Screen& screen, int in_fd, int out_fd,
+                   EightBitAlt eight_bit_alt = EightBitAlt::kSingleByte);
   ~TerminalKeyboard() override;
   TerminalKeyboard(const TerminalKeyboard&) = delete;
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
@@ -32,6 +35,8 @@ class TerminalKeyboard : public Keyboard {
   // the signals reported; false when there was nothing.
   bool take_input(Wait wait);
   void read_terminal();
+  int poll_timeout(Wait wait) const;
+  bool end_paste_after_quiet_time();
   void handle_signal_events();
   void update_window_size();
   void present();
@@ -42,11 +47,14 @@ class TerminalKeyboard : public Keyboard {
   int out_fd_;
   KeyDecoder decoder_;
   std::deque<DecodedKey> keys_;
+  std::chrono::steady_clock::time_point last_input_{};
   FrameWriter writer_;
   bool screen_modes_pending_ = true;
   bool window_too_small_ = false;
   bool notice_shown_ = false;
   int window_columns_ = 0;
   int window_rows_ = 0;
+  // The screen rows the window shows; a change of them redraws it whole.
+  std::vector<int> shown_rows_;
   bool finished_ = false;
 };

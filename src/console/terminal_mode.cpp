@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
+#include "console/signal_defaults.h"
 #include "console/write_all.h"
 
 namespace terminal_mode {
@@ -19,11 +19,7 @@ constexpr char kScreenModesOn[] = "\x1b[?1049h\x1b[?2004h";
 // CAN first: it cancels any sequence a frame write left half sent.
 constexpr char kScreenModesOff[] = "\x18\x1b[0m\x1b[?2004l\x1b[?1049l\x1b[?25h";
 
-constexpr int kTerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV,  SIGABRT,
-                                   SIGBUS, SIGFPE,  SIGILL,  SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kMaxSignal = 65;
+constexpr int kMaxSignal = NSIG;
 
 // Everything a signal handler may touch.
 volatile sig_atomic_t g_active = 0;
@@ -130,36 +126,38 @@ void install(int sig, struct sigaction& action) {
   if (::sigaction(sig, &action, &g_previous[sig]) == 0) g_installed[sig] = true;
 }
 
-bool contains(const int* begin, const int* end, int sig) {
-  for (const int* p = begin; p != end; ++p)
-    if (*p == sig) return true;
-  return false;
+// Every signal whose default would end the program restores the terminal
+// first; stop, continue and window changes are followed.
+bool handler_for(int sig, struct sigaction& action) {
+  if (sig == SIGTSTP) {
+    action.sa_handler = on_stop_signal;
+    action.sa_flags = SA_RESTART;
+  } else if (sig == SIGCONT) {
+    action.sa_handler = on_continue_signal;
+    action.sa_flags = SA_RESTART;
+  } else if (sig == SIGWINCH) {
+    action.sa_handler = on_window_change;
+    action.sa_flags = SA_RESTART;
+  } else if (signal_defaults::is_fault(sig)) {
+    action.sa_sigaction = on_crash_signal;
+    action.sa_flags = SA_SIGINFO;
+  } else if (signal_defaults::ends_program(sig)) {
+    action.sa_handler = on_terminating_signal;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void install_handlers() {
-  for (int sig : kHandledSignals) {
+  for (int sig = 1; sig < kMaxSignal; ++sig) {
     struct sigaction action {};
-    if (contains(std::begin(kTerminatingSignals), std::end(kTerminatingSignals), sig)) {
-      action.sa_handler = on_terminating_signal;
-    } else if (contains(std::begin(kCrashSignals), std::end(kCrashSignals), sig)) {
-      action.sa_sigaction = on_crash_signal;
-      action.sa_flags = SA_SIGINFO;
-    } else if (sig == SIGTSTP) {
-      action.sa_handler = on_stop_signal;
-      action.sa_flags = SA_RESTART;
-    } else if (sig == SIGCONT) {
-      action.sa_handler = on_continue_signal;
-      action.sa_flags = SA_RESTART;
-    } else {
-      action.sa_handler = on_window_change;
-      action.sa_flags = SA_RESTART;
-    }
-    install(sig, action);
+    if (handler_for(sig, action)) install(sig, action);
   }
 }
 
 void remove_handlers() {
-  for (int sig : kHandledSignals) {
+  for (int sig = 1; sig < kMaxSignal; ++sig) {
     put_back_previous(sig);
     g_installed[sig] = false;
   }

@@ -68,33 +68,36 @@ void allocate_default_arrays() {
 
 }  // namespace
 
+// The usage text is output, not a screen: it reaches the user as its lines
+// stand, trailing blanks included, after the program has ended.
 void show_usage(std::string_view program_path) {
   std::string path(program_path);
-  Screen& s = screen();
-  s.write("\n");
-  s.write("USAGE:  " + path + " [options] \n");
-  s.write("\n");
-  s.write("Where the options are \n");
-  s.write("  -eXXX        XXX is a macro file to load, first macro is run\n");
-  s.write("  -mXXX        XXX is a macro file to load\n");
-  s.write("  -sXXX        XXX is the memory/stack file to load\n");
-  s.write("  -aSSS:MMM    SSS:MMM is the stack:memory size to use\n");
-  s.write("\n");
-  s.write("Notes: 1) The -a option is ignored if the -s option is used.\n");
-  s.write("       2) If both the -e and -m options are used, the second one is ignored.\n");
-  s.write("       3) The order of options does not matter with the exception of 2) above.\n");
-  s.write("\n");
-  s.write("EXAMPLES\n");
-  s.write("\n");
-  s.write(" The following loads macros from file MyMacros.mac and stack and memory\n");
-  s.write(" from file MyData, then runs the first macro in MyMacros.mac\n");
-  s.write(path + " -eMyMacros.mac -sMyData\n");
-  s.write("\n");
-  s.write(" The following loads macros from file MyMacros.mac, sets the stack size to 20\n");
-  s.write(" and the memory size to 50\n");
-  s.write(path + " -mMyMacros.mac -a20:50\n");
-  s.write("\n");
-  s.write("To get more help run the program without options then use help.\n");
+  std::string text;
+  text += "\n";
+  text += "USAGE:  " + path + " [options] \n";
+  text += "\n";
+  text += "Where the options are \n";
+  text += "  -eXXX        XXX is a macro file to load, first macro is run\n";
+  text += "  -mXXX        XXX is a macro file to load\n";
+  text += "  -sXXX        XXX is the memory/stack file to load\n";
+  text += "  -aSSS:MMM    SSS:MMM is the stack:memory size to use\n";
+  text += "\n";
+  text += "Notes: 1) The -a option is ignored if the -s option is used.\n";
+  text += "       2) If both the -e and -m options are used, the second one is ignored.\n";
+  text += "       3) The order of options does not matter with the exception of 2) above.\n";
+  text += "\n";
+  text += "EXAMPLES\n";
+  text += "\n";
+  text += " The following loads macros from file MyMacros.mac and stack and memory\n";
+  text += " from file MyData, then runs the first macro in MyMacros.mac\n";
+  text += path + " -eMyMacros.mac -sMyData\n";
+  text += "\n";
+  text += " The following loads macros from file MyMacros.mac, sets the stack size to 20\n";
+  text += " and the memory size to 50\n";
+  text += path + " -mMyMacros.mac -a20:50\n";
+  text += "\n";
+  text += "To get more help run the program without options then use help.\n";
+  keyboard().add_final_output(text);
 }
 
 void process_options(int count, const char* const* arguments, MacroTable& table) {

@@ -29,7 +29,7 @@ $out"
 # --help and a malformed option print the usage text and exit 0.
 out=$(timeout 10 "$program" --help </dev/null); rc=$?
 [ "$rc" -eq 0 ] || fail "--help exit code $rc"
-grep -q '^USAGE:  .*pelmora \[options\]$' <<<"$out" || fail "--help printed:
+grep -q '^USAGE:  .*pelmora \[options\] $' <<<"$out" || fail "--help printed:
 $out"
 out=$(timeout 10 "$program" -e </dev/null); rc=$?
 [ "$rc" -eq 0 ] || fail "-e exit code $rc"

@@ -173,7 +173,7 @@ TEST(FrameWriter, ForgettingRedrawsEverything) {
 }
 
 TEST(FrameWriter, TooSmallNoticeFitsTheWindowAndTheNextFrameRedraws) {
-  const std::pair<int, int> sizes[] = {{60, 20}, {10, 2}, {79, 25}, {80, 24}};
+  const std::pair<int, int> sizes[] = {{60, 20}, {10, 2}, {79, 25}, {80, 23}};
   for (auto [columns, rows] : sizes) {
     Screen s = start_like_screen();
     FrameWriter w;
@@ -183,7 +183,7 @@ TEST(FrameWriter, TooSmallNoticeFitsTheWindowAndTheNextFrameRedraws) {
     ASSERT_TRUE(small.errors.empty()) << small.errors.front();
     EXPECT_EQ(small.line(1), std::string("pelmora needs a window").substr(0, columns));
     if (rows >= 3 && columns >= 20) {
-      EXPECT_EQ(small.line(2), "of at least 80x25;");
+      EXPECT_EQ(small.line(2), "of at least 80x24;");
       EXPECT_EQ(small.line(3), "this one is " + std::to_string(columns) + "x" + std::to_string(rows) + ".");
     }
     VtModel vt(80, 25);

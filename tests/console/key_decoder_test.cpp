@@ -119,6 +119,67 @@ TEST(KeyDecoder, AltAsEscapePrefix) {
   });
 }
 
+// Feeds the bytes to a decoder that reads eighth-bit alt in the given form,
+// then lets the escape timeout run out.
+std::string decode_eight_bit(EightBitAlt form, const std::string& input) {
+  KeyDecoder d(form);
+  std::vector<DecodedKey> out;
+  for (char c : input) d.feed(static_cast<unsigned char>(c), out);
+  d.time_out(out);
+  EXPECT_FALSE(d.awaiting_more());
+  return bytes_of(out);
+}
+
+struct EightBitCase {
+  EightBitAlt form;
+  const char* what;
+  std::string input;
+  std::string expected;
+};
+
+TEST(KeyDecoder, AltWithTheEighthBitSet) {
+  using enum EightBitAlt;
+  const EightBitCase cases[] = {
+      {kSingleByte, "alt-a", "\xe1", named("@a")},
+      {kSingleByte, "alt-A", "\xc1", named("@a")},
+      {kSingleByte, "alt-1", "\xb1", named("@1")},
+      {kSingleByte, "alt-z then a", "\xfa" "a", named("@z") + "a"},
+      {kSingleByte, "alt-backspace", "\xff", key(0x0E)},
+      {kSingleByte, "alt-enter", "\x8d", key(0x1C)},
+      {kSingleByte, "alt-tab", "\x89", key(0xA5)},
+      {kSingleByte, "alt with a key that has no code passes", "\xa1", "\xa1"},
+      {kSingleByte, "a paste keeps its bytes", "\x1b[200~\xe1\x1b[201~\xe1", "\xe1" + named("@a")},
+      {kUtf8, "alt-a", "\xc3\xa1", named("@a")},
+      {kUtf8, "alt-A", "\xc3\x81", named("@a")},
+      {kUtf8, "alt-1", "\xc2\xb1", named("@1")},
+      {kUtf8, "alt-q twice", "\xc3\xb1\xc3\xb1", named("@q") + named("@q")},
+      {kUtf8, "alt-backspace", "\xc3\xbf", key(0x0E)},
+      {kUtf8, "alt-enter", "\xc2\x8d", key(0x1C)},
+      {kUtf8, "other text passes", "\xe2\x82\xac", "\xe2\x82\xac"},
+      {kUtf8, "alt with a key that has no code passes", "\xc2\xa1", "\xc2\xa1"},
+      {kUtf8, "a lead byte cut short", "\xc3" "x", "\xc3" "x"},
+      {kUtf8, "a lead byte before ESC", "\xc3\x1b" "a", "\xc3" + named("@a")},
+      {kUtf8, "a lead byte and then nothing", "\xc3", "\xc3"},
+      {kUtf8, "the single-byte form is no key here", "\xe1", "\xe1"},
+      {kUtf8, "a paste keeps its bytes", "\x1b[200~\xc3\xa1\x1b[201~", "\xc3\xa1"},
+      {kOff, "off: the byte passes", "\xe1", "\xe1"},
+      {kOff, "off: UTF-8 passes", "\xc3\xa1", "\xc3\xa1"},
+  };
+  for (const EightBitCase& c : cases)
+    EXPECT_EQ(printable(decode_eight_bit(c.form, c.input)), printable(c.expected)) << c.what;
+}
+
+TEST(KeyDecoder, EveryAltLetterAndDigitHasItsEighthBitForm) {
+  for (char k : std::string("abcdefghijklmnopqrstuvwxyz0123456789")) {
+    std::string name = std::string("@") + k;
+    std::string single(1, static_cast<char>(0x80 + k));
+    unsigned cp = 0x80u + static_cast<unsigned char>(k);
+    std::string utf8 = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    EXPECT_EQ(decode_eight_bit(EightBitAlt::kSingleByte, single), named(name.c_str())) << name;
+    EXPECT_EQ(decode_eight_bit(EightBitAlt::kUtf8, utf8), named(name.c_str())) << name;
+  }
+}
+
 TEST(KeyDecoder, Tmux) {
   // The bytes tmux 3 sends to a program for its key names.
   expect_table("tmux", {
@@ -260,6 +321,18 @@ TEST(KeyDecoder, PasteStaysOpenUntilItsEndMarker) {
   EXPECT_TRUE(d.in_paste());
   ASSERT_EQ(out.size(), 2u);
   EXPECT_TRUE(out[1].pasted);
+}
+
+TEST(KeyDecoder, AnEndedPasteLeavesLaterKeysTyped) {
+  KeyDecoder d;
+  std::vector<DecodedKey> out;
+  for (char c : std::string("\x1b[200~a")) d.feed(static_cast<unsigned char>(c), out);
+  d.end_paste();
+  EXPECT_FALSE(d.in_paste());
+  for (char c : std::string("b\x1b")) d.feed(static_cast<unsigned char>(c), out);
+  d.time_out(out);
+  const std::vector<DecodedKey> expected = {{'a', true}, {'b', false}, {27, false}};
+  EXPECT_EQ(out, expected);
 }
 
 // Every one of the named macro keys can be typed on an xterm-style terminal:

@@ -10,9 +10,11 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "console/terminal_keyboard.h"
 #include "console/terminal_mode.h"
+#include "vt_model.h"
 
 namespace {
 
@@ -59,6 +61,19 @@ class PtyTerminal : public ::testing::Test {
     }
     ADD_FAILURE() << "never saw " << wanted;
     return output_;
+  }
+  // Whatever else arrives within a short while (the end of a frame).
+  std::string rest_of_output() {
+    struct pollfd fd = {master_, POLLIN, 0};
+    while (::poll(&fd, 1, 50) == 1) {
+      char buffer[4096];
+      ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      output_.append(buffer, static_cast<std::size_t>(n));
+    }
+    std::string rest;
+    rest.swap(output_);
+    return rest;
   }
   void wait_until_readable() {
     struct pollfd fd = {slave_, POLLIN, 0};
@@ -121,6 +136,54 @@ TEST_F(PtyTerminal, PastedTextIsNotTypedAhead) {
   EXPECT_EQ(kb_->read_byte(), 'z');
 }
 
+// What the command loop does between the passes of a fast play: discard typed
+// keys, and see whether one of them was ESC.
+bool escape_among_typed_keys(Keyboard& kb) {
+  bool escape = false;
+  while (kb.key_waiting())
+    if (kb.read_byte() == 27) escape = true;
+  return escape;
+}
+
+TEST_F(PtyTerminal, APasteWithoutItsEndMarkerEndsAfterAQuietTime) {
+  type("\x1b[200~12");
+  wait_until_readable();
+  EXPECT_FALSE(kb_->key_waiting()) << "still within the paste";
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPasteQuietMs + 50));
+  // No end marker came: what it brought is read as ordinary keys.
+  EXPECT_TRUE(kb_->key_waiting());
+  EXPECT_EQ(kb_->read_byte(), '1');
+  EXPECT_EQ(kb_->read_byte(), '2');
+  type("\x1b");
+  auto deadline = std::chrono::steady_clock::now() + 1s;
+  bool stopped = false;
+  while (!stopped && std::chrono::steady_clock::now() < deadline) stopped = escape_among_typed_keys(*kb_);
+  EXPECT_TRUE(stopped) << "ESC after the paste must stop a fast play";
+}
+
+TEST_F(PtyTerminal, EscStopsAFastPlayAfterAPasteThatNeverEnds) {
+  type("\x1b[200~3+");
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPasteQuietMs + 50));
+  type("\x1b");
+  auto deadline = std::chrono::steady_clock::now() + 1s;
+  bool stopped = false;
+  while (!stopped && std::chrono::steady_clock::now() < deadline) stopped = escape_among_typed_keys(*kb_);
+  EXPECT_TRUE(stopped);
+}
+
+TEST_F(PtyTerminal, ABlockingReadEndsAPasteThatNeverEnds) {
+  type("\x1b[200~7");
+  EXPECT_EQ(kb_->read_byte(), '7');
+  std::future<int> key = read_in_background();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPasteQuietMs + 100));
+  type("8");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(key.get(), '8');
+  type("9");
+  wait_until_readable();
+  EXPECT_TRUE(kb_->key_waiting()) << "a key typed after the quiet time counts as typed";
+}
+
 TEST_F(PtyTerminal, FinishRestoresTheTerminalAndCanKeepTheText) {
   screen_.write("usage text");
   std::future<int> key = read_in_background();
@@ -151,6 +214,59 @@ TEST_F(PtyTerminal, ASmallWindowGetsANoticeAndAFullRedrawWhenLargeAgain) {
   type("x");
   ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
   EXPECT_EQ(key.get(), 'x');
+}
+
+TEST_F(PtyTerminal, AWindowOf24RowsShowsAllButTheFirstBlankRow) {
+  set_window(80, 24);
+  screen_.move_to(1, 2);
+  screen_.write("status");
+  screen_.move_to(1, 25);
+  screen_.write("line 25");
+  screen_.move_to(3, 9);
+  std::future<int> key = read_in_background();
+  VtModel vt(80, 25);
+  std::string first = output_until("line 25");
+  vt.apply(first + rest_of_output());
+  EXPECT_EQ(vt.row(), 8);
+  EXPECT_EQ(vt.column(), 3);
+  ASSERT_TRUE(vt.errors.empty()) << vt.errors.front();
+  EXPECT_EQ(vt.line(1), "status");
+  EXPECT_EQ(vt.line(24), "line 25");
+  EXPECT_EQ(vt.line(25), "") << "a window of 24 rows has no 25th";
+  type("x");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+
+  // Row 1 gets text: now row 3 is left out, and the window is drawn afresh.
+  screen_.move_to(1, 1);
+  screen_.write("top");
+  screen_.move_to(3, 9);
+  key = read_in_background();
+  std::string redrawn = output_until("line 25");
+  EXPECT_NE(redrawn.find("\x1b[2J"), std::string::npos) << "a new choice of rows redraws whole";
+  vt.apply(redrawn + rest_of_output());
+  EXPECT_EQ(vt.line(1), "top");
+  EXPECT_EQ(vt.line(2), "status");
+  EXPECT_EQ(vt.line(24), "line 25");
+  EXPECT_EQ(vt.row(), 8);
+  EXPECT_EQ(vt.column(), 3);
+  type("y");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(key.get(), 'y');
+}
+
+TEST_F(PtyTerminal, KeysTypedWhileTheNoticeShowsAreDiscarded) {
+  screen_.write("calculator");
+  std::future<int> key = read_in_background();
+  output_until("calculator");
+  set_window(79, 24);
+  output_until("this one is 79x24.");
+  type("7\r");
+  std::this_thread::sleep_for(100ms);
+  set_window(80, 24);
+  output_until("calculator");
+  type("8");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(key.get(), '8') << "a key typed unseen must not run";
 }
 
 }  // namespace

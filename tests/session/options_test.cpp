@@ -44,11 +44,13 @@ TEST(Options, SizesFollowTheLastValidOption) {
   }
 }
 
-// A keyboard that, when the program ends, hands the screen text to stderr so a
-// death test can read it.
+// A keyboard that, when the program ends, hands the screen text and the output
+// left for after the end to stderr so a death test can read them.
 class ScreenToStderr : public ScriptKeyboard {
  public:
-  void finish(bool) override { std::cerr << "<<" << screen().text() << ">>" << std::flush; }
+  void finish(bool) override {
+    std::cerr << "<<" << screen().text() << ">>[[" << final_output() << "]]" << std::flush;
+  }
 };
 
 void run_with_options(std::vector<std::string> options) {
@@ -63,9 +65,9 @@ void run_with_options(std::vector<std::string> options) {
 
 constexpr const char* kUsage =
     "\n"
-    "USAGE:  ./pelmora [options]\n"
+    "USAGE:  ./pelmora [options] \n"
     "\n"
-    "Where the options are\n"
+    "Where the options are \n"
     "  -eXXX        XXX is a macro file to load, first macro is run\n"
     "  -mXXX        XXX is a macro file to load\n"
     "  -sXXX        XXX is the memory/stack file to load\n"
@@ -85,7 +87,7 @@ constexpr const char* kUsage =
     " and the memory size to 50\n"
     "./pelmora -mMyMacros.mac -a20:50\n"
     "\n"
-    "To get more help run the program without options then use help.";
+    "To get more help run the program without options then use help.\n";
 
 std::string quoted_for_regex(std::string text) {
   std::string out;
@@ -97,9 +99,9 @@ std::string quoted_for_regex(std::string text) {
 }
 
 TEST(OptionsDeathTest, MalformedArgumentsPrintTheUsageTextAndExitZero) {
-  // Screen lines are trimmed, so the usage text's trailing blanks do not show here;
-  // the first line is empty, which text() keeps as the leading line end.
-  const std::string usage = "<<" + quoted_for_regex(kUsage) + ">>";
+  // The usage text is output, not a screen: it leaves the screen blank and
+  // keeps its trailing blanks.
+  const std::string usage = "<<>>\\[\\[" + quoted_for_regex(kUsage) + "\\]\\]";
   const std::vector<std::vector<std::string>> cases = {
       {"-e"}, {"?"}, {"ab"}, {"-a20:50", "file"}, {"--help"}, {"x-a1:2"}};
   for (const auto& options : cases) {

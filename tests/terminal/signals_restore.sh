@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # Whatever signal ends the program, the terminal is left in its normal mode:
-# main screen, cursor shown, the shell's own settings.
+# main screen, cursor shown, the shell's own settings; and the program ends as
+# that signal ends it (the shell reports 128 + its number).
 source "$(dirname "$0")/helpers/tmux_session.bash"
 
-# signal, expected exit status ("any" where a sanitizer may decide it)
+# Every signal whose default ends a program. "any" where a sanitizer may
+# report the fault itself and decide the status.
 cases=(
-  "TERM 143"
-  "HUP 129"
-  "INT 130"
-  "QUIT 131"
-  "ABRT any"
-  "SEGV any"
+  "TERM" "HUP" "INT" "QUIT" "USR1" "USR2" "ALRM" "PIPE" "XCPU" "XFSZ"
+  "VTALRM" "PROF" "SYS" "TRAP" "IO" "PWR" "STKFLT" "ILL"
+  "RTMIN" "RTMIN+1" "RTMAX-1" "RTMAX"
+  "ABRT any" "SEGV any" "BUS any" "FPE any"
 )
 
 start_shell
 for c in "${cases[@]}"; do
   read -r sig want <<<"$c"
+  [ -n "$want" ] || want=$((128 + $(kill -l "$sig")))
   launch
   type_and_see 12 1 2
-  kill -"$sig" "$pid"
+  kill -s "$sig" "$pid"
   finish_and_check_terminal
   if [ "$want" = any ]; then
     [ "$exit_status" != 0 ] || fail "SIG$sig: exit status 0"

@@ -1,0 +1,11 @@
+#include "console/final_text.h"
+
+#include "console/safe_text.h"
+
+std::string text_left_at_end(const Screen& screen, std::string_view final_output) {
+  std::string out;
+  std::string shown = screen.text();
+  if (!shown.empty() || final_output.empty()) out = safe_text(shown) + '\n';
+  out += safe_text(final_output);
+  return out;
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The usage text is output, not a screen: every line as it stands, trailing
+# blanks included, whether standard output is a pipe or a file.
+set -u
+program=$1
+fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT; cd "$work" || exit 1
+
+expected_for() {
+  local p=$1
+  printf '%s\n' \
+    "" \
+    "USAGE:  $p [options] " \
+    "" \
+    "Where the options are " \
+    "  -eXXX        XXX is a macro file to load, first macro is run" \
+    "  -mXXX        XXX is a macro file to load" \
+    "  -sXXX        XXX is the memory/stack file to load" \
+    "  -aSSS:MMM    SSS:MMM is the stack:memory size to use" \
+    "" \
+    "Notes: 1) The -a option is ignored if the -s option is used." \
+    "       2) If both the -e and -m options are used, the second one is ignored." \
+    "       3) The order of options does not matter with the exception of 2) above." \
+    "" \
+    "EXAMPLES" \
+    "" \
+    " The following loads macros from file MyMacros.mac and stack and memory" \
+    " from file MyData, then runs the first macro in MyMacros.mac" \
+    "$p -eMyMacros.mac -sMyData" \
+    "" \
+    " The following loads macros from file MyMacros.mac, sets the stack size to 20" \
+    " and the memory size to 50" \
+    "$p -mMyMacros.mac -a20:50" \
+    "" \
+    "To get more help run the program without options then use help."
+}
+expected_for "$program" > expected
+
+for args in '?' '--help' '-e' '-a20:50 file'; do
+  # shellcheck disable=SC2086
+  timeout 10 "$program" $args </dev/null | cat > piped; rc=${PIPESTATUS[0]}
+  [ "$rc" -eq 0 ] || fail "'$args' to a pipe: exit code $rc"
+  cmp -s expected piped || fail "'$args' to a pipe differs:
+$(diff expected piped | cat -A)"
+  # shellcheck disable=SC2086
+  timeout 10 "$program" $args </dev/null > to_file; rc=$?
+  [ "$rc" -eq 0 ] || fail "'$args' to a file: exit code $rc"
+  cmp -s expected to_file || fail "'$args' to a file differs:
+$(diff expected to_file | cat -A)"
+done
+
+# A program path longer than a screen row is not wrapped.
+long="$work/$(printf 'p%.0s' {1..90})"
+ln -s "$program" "$long"
+timeout 10 "$long" '?' </dev/null > long_out
+expected_for "$long" > long_expected
+cmp -s long_expected long_out || fail "long path differs:
+$(diff long_expected long_out | cat -A)"
+echo ok
