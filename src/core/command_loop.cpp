@@ -47,7 +47,7 @@ void command_loop(MacroTable& table) {
     // an ESC among them stops the play, the only way out of a macro that
     // calls itself without end.
     if (flush_keyboard() && MacroRunning(table)) table.StopPlay();
-    if (redraw_allowed(table)) draw_screen_unless_unseen(state, table);
+    state.screen_unseen = redraw_allowed(table) && !draw_screen_unless_unseen(state, table);
     if (state.last_key_from_macro && !MacroRunning(table)) state.entry_line.clear();
 
     KeyCode key;

@@ -13,7 +13,9 @@
 // clearing every cell and the cursor and then depends only on the calculator
 // state. Skipping changes no state (the stack view's lowering of
 // stack_display_size is still done), so every screen that is drawn, the one
-// left at the end of input included, is the one the full drawing gives.
+// left at the end of input included, is the one the full drawing gives. The
+// echo of such a pass's line would be cleared by the same next drawing, so it
+// is left out too.
 
 #include "core/entry_line.h"
 #include "macros/macro_table.h"
@@ -22,6 +24,6 @@
 // before anything reads the screen.
 bool frame_unseen(const CommandLoopState& state, const MacroTable& table);
 
-// draw_screen, unless frame_unseen; then only what drawing changes in the
-// calculator state is done.
-void draw_screen_unless_unseen(const CommandLoopState& state, const MacroTable& table);
+// draw_screen and true, unless frame_unseen; then only what drawing changes
+// in the calculator state is done, and the entry line need not be echoed.
+bool draw_screen_unless_unseen(const CommandLoopState& state, const MacroTable& table);
