@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -63,6 +65,25 @@ class MemoryLines {
   bool line_half_full_ = false;
 };
 
+// Runs of zero registers are passed over sixteen at a time by the bit
+// patterns of the magnitudes of their parts, which are ordered as the
+// magnitudes are (a NaN's above every number's). Their bitwise or is at
+// least the largest of them, so an or below the pattern of half the
+// threshold means that none of the sixteen is listed.
+int next_candidate(int i, int registers) {
+  constexpr int kBlock = 16;
+  constexpr std::uint64_t kMagnitudeBits = 0x7FFF'FFFF'FFFF'FFFFull;
+  const std::uint64_t tiny = std::bit_cast<std::uint64_t>(kShownModulus / 2);
+  const Complex* memory = calc.memory.data();
+  for (; i + kBlock <= registers; i += kBlock) {
+    std::uint64_t any = 0;
+    for (int k = i; k < i + kBlock; ++k)
+      any |= std::bit_cast<std::uint64_t>(memory[k].real()) | std::bit_cast<std::uint64_t>(memory[k].imag());
+    if ((any & kMagnitudeBits) >= tiny) break;
+  }
+  return i;
+}
+
 int register_count() { return std::min(calc.memory_size, static_cast<int>(calc.memory.size())); }
 
 bool one_per_line() { return calc.mem_display_mode == kBothForms; }
@@ -77,7 +98,7 @@ void show_memory_view() {
   std::array<int, kKept> last_listed{};
   int listed = 0;
   const int registers = register_count();
-  for (int i = 0; i < registers; ++i)
+  for (int i = next_candidate(0, registers); i < registers; i = next_candidate(i + 1, registers))
     if (is_listed(calc.memory[static_cast<std::size_t>(i)])) last_listed[listed++ % kKept] = i;
 
   const int per_line = one_per_line() ? 1 : 2;
