@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "console/console.h"
+#include "console/frame_writer.h"
 #include "core/calc_state.h"
 #include "display/draw_screen.h"
 #include "display/number_format.h"
@@ -18,7 +20,7 @@ void set_format(int number_format, int precision) {
 }
 
 // Arguments: value index, number format, precision.
-constexpr double kValues[] = {1234.5678, 1.0 / 3, 1e-300, 1.7976931348623157e308, 5e-324};
+constexpr double kValues[] = {1234.5678, 1.0 / 3, 1e-300, 1.7976931348623157e308, 5e-324, 1e300, 1.5};
 
 void BM_format_number(benchmark::State& state) {
   set_format(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
@@ -32,7 +34,11 @@ BENCHMARK(BM_format_number)
     ->Args({1, 2, 3})    // 1/3, scientific
     ->Args({2, 0, 3})    // 1e-300: a long exact expansion
     ->Args({3, 1, 3})    // the largest double in fixed notation: 309 digits
-    ->Args({4, 2, 3});   // the smallest subnormal: 751 digits
+    ->Args({4, 2, 3})    // the smallest subnormal: 751 digits
+    ->Args({2, 2, 13})   // 1e-300, scientific, all digits
+    ->Args({5, 0, 3})    // 1e300, general
+    ->Args({6, 0, 3})    // 1.5, an exact short decimal
+    ->Args({5, 1, 3});   // 1e300 in fixed notation: 301 digits
 
 void BM_format_stack_entry(benchmark::State& state) {
   set_format(0, 3);
@@ -57,5 +63,29 @@ BENCHMARK(BM_draw_screen)
     ->Args({0, 4})    // the start screen
     ->Args({10, 8})   // a busy screen that still fits
     ->Args({100, 100});  // every register and entry: the screen scrolls
+
+// Arguments: memory registers, how many of them are non-zero. The stack of
+// 10 shows 4 entries. From the draw to the bytes of the frame that a
+// terminal is sent, as after a command like +.
+void BM_draw_screen_and_frame(benchmark::State& state) {
+  reset_calc_state();
+  allocate_arrays(10, static_cast<int>(state.range(0)));
+  for (int i = 0; i < state.range(1); ++i) calc.memory[i] = {std::sqrt(i + 2.0), -1.0 / (i + 3)};
+  for (int i = 0; i < 10; ++i) calc.stack[i] = {i * 1.5, std::sin(i)};
+  MacroTable table;
+  FrameWriter writer;
+  int step = 0;
+  for (auto _ : state) {
+    calc.stack[0] = {++step * 0.5, 1.0};  // each pass shows a new x
+    draw_screen(table);
+    benchmark::DoNotOptimize(writer.frame(screen()));
+  }
+  free_arrays();
+}
+BENCHMARK(BM_draw_screen_and_frame)
+    ->ArgNames({"memory", "non_zero"})
+    ->Args({100, 0})       // the default sizes
+    ->Args({4095, 0})      // -a4095:4095, every register zero
+    ->Args({4095, 4095});  // every register listed: only the last lines can show
 
 }  // namespace

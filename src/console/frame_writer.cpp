@@ -1,7 +1,9 @@
 #include "console/frame_writer.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "console/cursor_moves.h"
 #include "console/safe_text.h"
 
 namespace {
@@ -10,9 +12,8 @@ constexpr std::string_view kReset = "\x1b[0m";
 constexpr std::string_view kBold = "\x1b[1m";
 constexpr std::string_view kHomeAndClear = "\x1b[H\x1b[2J";
 constexpr std::string_view kClearToEnd = "\x1b[K";
-// Unchanged cells between two changes are sent again when that is shorter
-// than a cursor movement.
-constexpr int kMaxRewrite = 4;
+// Clearing the rest of a row costs three bytes, whatever its width.
+constexpr int kClearToEndBytes = 3;
 
 }  // namespace
 
@@ -27,102 +28,116 @@ FrameWriter::Shown FrameWriter::as_shown(const Screen::Cell& cell) {
 void FrameWriter::start_afresh(std::string& out) {
   out += kReset;
   out += kHomeAndClear;
-  for (Row& row : shown_) row.fill(Shown{});
-  bright_ = false;
-  cursor_known_ = true;
-  cursor_column_ = 1;
-  cursor_row_ = 1;
+  terminal_ = Terminal{};
+  terminal_.cursor_known = true;
   known_ = true;
 }
 
-void FrameWriter::set_bright(bool on, std::string& out) {
-  if (on == bright_) return;
+void FrameWriter::set_bright(Terminal& t, bool on, std::string& out) {
+  if (on == t.bright) return;
   out += on ? kBold : kReset;
-  bright_ = on;
+  t.bright = on;
 }
 
-void FrameWriter::move_cursor(int column, int row, std::string& out) {
-  if (cursor_known_ && cursor_row_ == row && cursor_column_ == column) return;
-  if (cursor_known_ && cursor_row_ == row && column > cursor_column_) {
-    out += "\x1b[" + std::to_string(column - cursor_column_) + "C";
-  } else if (column == 1) {
-    out += "\x1b[" + std::to_string(row) + "H";
+void FrameWriter::move_cursor(Terminal& t, int column, int row, std::string& out) {
+  if (!t.cursor_known) {
+    out += absolute_move(column, terminal_row(row));
   } else {
-    out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+    // Cells passed over may be sent again: blanks look the same in any
+    // rendition, other cells only in the one in force.
+    std::string cells(Screen::kColumns, '\0');
+    for (int c = 1; c <= Screen::kColumns; ++c) {
+      const Shown& s = t.shown[row - 1][c - 1];
+      if (s == Shown{} || s.bright == t.bright) cells[c - 1] = s.ch;
+    }
+    out += shortest_move({t.column, terminal_row(t.row), column, terminal_row(row), cells});
   }
-  cursor_known_ = true;
-  cursor_column_ = column;
-  cursor_row_ = row;
+  t.cursor_known = true;
+  t.column = column;
+  t.row = row;
 }
 
-void FrameWriter::write_cell(int column, int row, Shown cell, std::string& out) {
-  set_bright(cell.bright, out);
+void FrameWriter::write_cell(Terminal& t, int column, int row, Shown cell, std::string& out) {
+  set_bright(t, cell.bright, out);
   out += cell.ch;
-  shown_[row - 1][column - 1] = cell;
+  t.shown[row - 1][column - 1] = cell;
   if (column == Screen::kColumns)
-    cursor_known_ = false;
+    t.cursor_known = false;
   else
-    cursor_column_ = column + 1;
+    t.column = column + 1;
 }
 
-void FrameWriter::rewrite_cell(int column, int row, std::string& out) {
-  Shown cell = shown_[row - 1][column - 1];
-  if (!(cell == Shown{})) set_bright(cell.bright, out);
-  out += cell.ch;
-  cursor_column_ = column + 1;
-}
-
-void FrameWriter::draw_row(const Screen& screen, int row, std::string& out) {
-  Row wanted;
+void FrameWriter::row_changes(const Row& wanted, const Row& have, int row, std::vector<Change>& changes) {
   int last_text = 0;  // last column that is not blank
-  for (int c = 1; c <= Screen::kColumns; ++c) {
-    wanted[c - 1] = as_shown(screen.cell(c, row));
-    if (!(wanted[c - 1] == Shown{})) last_text = c;
-  }
-  Row& have = shown_[row - 1];
   int last_change = 0;
-  for (int c = 1; c <= Screen::kColumns; ++c)
+  for (int c = 1; c <= Screen::kColumns; ++c) {
+    if (!(wanted[c - 1] == Shown{})) last_text = c;
     if (!(wanted[c - 1] == have[c - 1])) last_change = c;
+  }
   if (last_change == 0) return;
 
   // Past the last text, changes are only blanks: clearing the rest of the
-  // row costs three bytes, whatever its width.
+  // row is cheaper than sending more than a few of them.
   int first_tail_change = 0;
   for (int c = last_text + 1; c <= last_change && first_tail_change == 0; ++c)
     if (!(wanted[c - 1] == have[c - 1])) first_tail_change = c;
-  bool clear_tail = first_tail_change != 0 && last_change - first_tail_change + 1 > 3;
-  int draw_to = clear_tail ? last_text : last_change;
+  const bool clear_tail = first_tail_change != 0 && last_change - first_tail_change + 1 > kClearToEndBytes;
+  const int draw_to = clear_tail ? last_text : last_change;
 
   for (int c = 1; c <= draw_to; ++c) {
     if (wanted[c - 1] == have[c - 1]) continue;
-    // Close gaps of a few unchanged cells by sending them again. Blanks look
-    // the same in any rendition; other cells must not need a change of it.
-    if (cursor_known_ && cursor_row_ == row && cursor_column_ < c &&
-        c - cursor_column_ <= kMaxRewrite) {
-      bool rewritable = true;
-      for (int g = cursor_column_; g < c; ++g)
-        rewritable = rewritable && (have[g - 1] == Shown{} || have[g - 1].bright == bright_);
-      if (rewritable)
-        for (int g = cursor_column_; g < c; ++g) rewrite_cell(g, row, out);
+    int last = c;
+    while (last < draw_to && !(wanted[last] == have[last])) ++last;
+    changes.push_back({row, c, last, false});
+    c = last;
+  }
+  if (clear_tail) changes.push_back({row, first_tail_change, Screen::kColumns, true});
+}
+
+std::string FrameWriter::send(const std::vector<Row>& wanted, const std::vector<Change>& changes,
+                              const Screen& screen, Terminal& t) {
+  std::string out;
+  for (const Change& change : changes) {
+    move_cursor(t, change.first, change.row, out);
+    Row& have = t.shown[change.row - 1];
+    if (change.clear_tail) {
+      set_bright(t, false, out);
+      out += kClearToEnd;
+      std::fill(have.begin() + (change.first - 1), have.end(), Shown{});
+      continue;
     }
-    move_cursor(c, row, out);
-    write_cell(c, row, wanted[c - 1], out);
+    for (int c = change.first; c <= change.last; ++c)
+      write_cell(t, c, change.row, wanted[change.row - 1][c - 1], out);
   }
-  if (clear_tail) {
-    move_cursor(first_tail_change, row, out);
-    set_bright(false, out);
-    out += kClearToEnd;
-    for (int c = first_tail_change; c <= Screen::kColumns; ++c) have[c - 1] = Shown{};
-  }
+  set_bright(t, false, out);
+  move_cursor(t, screen.column(), screen.row(), out);
+  return out;
 }
 
 std::string FrameWriter::frame(const Screen& screen) {
   std::string out;
   if (!known_) start_afresh(out);
-  for (int row = 1; row <= Screen::kRows; ++row) draw_row(screen, row, out);
-  set_bright(false, out);
-  move_cursor(screen.column(), screen.row(), out);
-  return out;
+  std::vector<Row> wanted(Screen::kRows);
+  std::vector<Change> changes;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int c = 1; c <= Screen::kColumns; ++c) wanted[row - 1][c - 1] = as_shown(screen.cell(c, row));
+    row_changes(wanted[row - 1], terminal_.shown[row - 1], row, changes);
+  }
+  // Row by row is the usual best order. When lines moved up or down, the
+  // changes stand in columns, and going down each column with line feeds
+  // is shorter: both orders are worked out and the shorter one is sent.
+  Terminal by_rows = terminal_;
+  std::string rows_first = send(wanted, changes, screen, by_rows);
+  std::stable_sort(changes.begin(), changes.end(),
+                   [](const Change& a, const Change& b) { return a.first < b.first; });
+  Terminal by_columns = terminal_;
+  std::string columns_first = send(wanted, changes, screen, by_columns);
+  if (columns_first.size() < rows_first.size()) {
+    terminal_ = by_columns;
+    return out + columns_first;
+  }
+  terminal_ = by_rows;
+  return out + rows_first;
 }
 
 std::string FrameWriter::too_small_notice(int columns, int rows) {
@@ -141,6 +156,6 @@ std::string FrameWriter::too_small_notice(int columns, int rows) {
     ++row;
   }
   known_ = false;
-  bright_ = false;
+  terminal_.bright = false;
   return out;
 }

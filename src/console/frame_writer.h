@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "console/screen.h"
 
@@ -32,21 +33,39 @@ class FrameWriter {
   };
   using Row = std::array<Shown, Screen::kColumns>;
 
+  // What the terminal shows, its rendition and where its cursor is; unknown
+  // after writing the last column, where terminals differ on whether it has
+  // wrapped yet.
+  struct Terminal {
+    std::array<Row, Screen::kRows> shown{};
+    bool bright = false;
+    bool cursor_known = false;
+    int column = 1;
+    int row = 1;
+  };
+
+  // Cells first..last of a row to send, or, with clear_tail, the row blanked
+  // from first to its end.
+  struct Change {
+    int row;
+    int first;
+    int last;
+    bool clear_tail;
+  };
+
   static Shown as_shown(const Screen::Cell& cell);
   void start_afresh(std::string& out);
-  void draw_row(const Screen& screen, int row, std::string& out);
-  void write_cell(int column, int row, Shown cell, std::string& out);
-  // Sends an unchanged cell again, to pass over it without a cursor movement.
-  void rewrite_cell(int column, int row, std::string& out);
-  void move_cursor(int column, int row, std::string& out);
-  void set_bright(bool on, std::string& out);
+  static void row_changes(const Row& wanted, const Row& have, int row, std::vector<Change>& changes);
+  // The bytes that make the changes in the order given, and what the
+  // terminal shows after them.
+  static std::string send(const std::vector<Row>& wanted, const std::vector<Change>& changes,
+                          const Screen& screen, Terminal& terminal);
+  static void write_cell(Terminal& t, int column, int row, Shown cell, std::string& out);
+  static void move_cursor(Terminal& t, int column, int row, std::string& out);
+  static void set_bright(Terminal& t, bool on, std::string& out);
+  // The terminal's row for a row of the screen.
+  static int terminal_row(int row) { return row; }
 
-  std::array<Row, Screen::kRows> shown_{};
+  Terminal terminal_;
   bool known_ = false;
-  bool bright_ = false;
-  // Where the terminal's cursor is; unknown after writing the last column,
-  // where terminals differ on whether it has wrapped yet.
-  bool cursor_known_ = false;
-  int cursor_column_ = 1;
-  int cursor_row_ = 1;
 };

@@ -3,6 +3,7 @@
 // its character (never 0); an extended key gives 0 and, on the next read, its
 // extended code (the codes of the macro key-name table).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ class Keyboard {
   // The program is ending. With keep_text the final screen's text must stay
   // readable afterwards (usage text, start-up failures).
   virtual void finish(bool keep_text) { (void)keep_text; }
+  // The key byte that the (n+1)-th read_byte from now will give, when it has
+  // arrived already and is meant input (a pipe's); false when that is not
+  // known without waiting.
+  virtual bool key_ahead(std::size_t n, unsigned char& byte) const {
+    (void)n;
+    (void)byte;
+    return false;
+  }
 
   // Output that is not a screen (the usage text): kept until the run ends,
   // then written as it stands, trailing blanks included, once the terminal

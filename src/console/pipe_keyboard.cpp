@@ -56,6 +56,12 @@ int PipeKeyboard::read_byte() {
   return *key;
 }
 
+bool PipeKeyboard::key_ahead(std::size_t n, unsigned char& byte) const {
+  if (!tell_keys_ahead_ || n >= keys_.size()) return false;
+  byte = keys_[n].byte;
+  return true;
+}
+
 void PipeKeyboard::finish(bool) {
   if (finished_) return;
   finished_ = true;

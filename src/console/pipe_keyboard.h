@@ -13,10 +13,14 @@
 
 class PipeKeyboard : public Keyboard {
  public:
-  explicit PipeKeyboard(int in_fd = 0, int out_fd = 1) : in_fd_(in_fd), out_fd_(out_fd) {}
+  // With tell_keys_ahead false the keys that have arrived are not told in
+  // advance, so every frame is drawn: the reference for the shortcut.
+  explicit PipeKeyboard(int in_fd = 0, int out_fd = 1, bool tell_keys_ahead = true)
+      : in_fd_(in_fd), out_fd_(out_fd), tell_keys_ahead_(tell_keys_ahead) {}
   int read_byte() override;
   bool key_waiting() override { return false; }
   void finish(bool keep_text) override;
+  bool key_ahead(std::size_t n, unsigned char& byte) const override;
 
   // The next key byte, or nothing at the end of input.
   std::optional<unsigned char> next_key();
@@ -26,6 +30,7 @@ class PipeKeyboard : public Keyboard {
 
   int in_fd_;
   int out_fd_;
+  bool tell_keys_ahead_;
   KeyDecoder decoder_;
   std::deque<DecodedKey> keys_;
   bool at_end_ = false;

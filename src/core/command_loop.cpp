@@ -3,7 +3,7 @@
 #include "core/entry_line.h"
 #include "core/interpreter.h"
 #include "core/number_entry.h"
-#include "display/draw_screen.h"
+#include "display/unseen_frame.h"
 #include "display/keyboard_helpers.h"
 #include "macros/playback.h"
 
@@ -50,7 +50,7 @@ void command_loop(MacroTable& table) {
       table.StopPlay();
       state.pending_macro_key = 0;
     }
-    if (redraw_allowed(table)) draw_screen(table);
+    state.screen_unseen = redraw_allowed(table) && !draw_screen_unless_unseen(state, table);
     if (state.last_key_from_macro && !MacroRunning(table)) state.entry_line.clear();
 
     KeyCode key;

@@ -35,7 +35,7 @@ KeyCode read_entry_line(CommandLoopState& state, MacroTable& table) {
   std::string& line = state.entry_line;
   line.clear();
   for (;;) {
-    if (redraw_allowed(table)) echo_line(column, row, line);
+    if (redraw_allowed(table) && !state.screen_unseen) echo_line(column, row, line);
 
     // After a closing brace, or when the macro that typed the last key was
     // stopped by its own line, the unfinished line is dropped.

@@ -11,6 +11,9 @@ struct CommandLoopState {
   KeyCode pending_macro_key = 0;
   // Set after every key: true if it was '}' or a macro was playing.
   bool last_key_from_macro = false;
+  // This pass drew nothing, as nobody would see it (display/unseen_frame.h);
+  // its line is not echoed either.
+  bool screen_unseen = false;
 };
 
 // The longest entry line; keys beyond it are ignored.

@@ -1,89 +1,89 @@
 #include "display/decimal_digits.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 namespace {
 
-// An unsigned integer of any size in base 10^9, least significant limb first.
-// Only what the expansion needs: multiply by a small factor and print.
-class LimbNumber {
- public:
-  explicit LimbNumber(std::uint64_t value) {
-    do {
-      limbs_.push_back(static_cast<std::uint32_t>(value % kBase));
-      value /= kBase;
-    } while (value != 0);
+// No double has more significant decimal digits than this (some subnormals
+// have exactly this many), so asking for them all gives the exact expansion.
+constexpr int kAllDigits = 767;
+// Digits asked for beyond those wanted, and the least asked for: past the
+// seventeenth digit of a double the chance of a run of ten zeros or nines is
+// small, so the tail of the answer nearly always shows that no rounding carry
+// reached the digits wanted.
+constexpr int kGuardDigits = 10;
+constexpr int kLeastAsked = 27;
+
+// The first `count` significant digits, correctly rounded by the library.
+DecimalDigits rounded_digits(double magnitude, int count) {
+  std::array<char, kAllDigits + 16> text;
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                    std::chars_format::scientific, count - 1);
+  // "d.ddd...e+xx", or "de+xx" when only one digit is asked for.
+  const char* exponent_mark = std::find(static_cast<const char*>(text.data()), static_cast<const char*>(result.ptr), 'e');
+  DecimalDigits d;
+  d.digits.reserve(static_cast<std::size_t>(count));
+  d.digits += text[0];
+  if (count > 1) d.digits.append(static_cast<const char*>(text.data()) + 2, exponent_mark);
+  std::from_chars(exponent_mark + (exponent_mark[1] == '+' ? 2 : 1), result.ptr, d.exponent);
+  return d;
+}
+
+void drop_trailing_zeros(DecimalDigits& d) { d.digits.erase(d.digits.find_last_not_of('0') + 1); }
+
+// True when magnitude is exactly digits x 10^(exponent - digit count + 1) and
+// that integer of digits fits a double exactly. Products are checked for
+// exactness with fma; a power of five above 5^22 cannot divide a 53-bit
+// significand, so such a value is never exact.
+bool is_exactly(double magnitude, const DecimalDigits& d) {
+  constexpr std::size_t kExactIntegerDigits = 15;
+  constexpr int kLargestExactPowerOfFive = 22;
+  if (d.digits.size() > kExactIntegerDigits) return false;
+  std::uint64_t integer = 0;
+  for (char c : d.digits) integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+  const auto digits = static_cast<double>(integer);
+  const int shift = d.exponent - static_cast<int>(d.digits.size()) + 1;
+  const int places = shift < 0 ? -shift : shift;
+  if (places > kLargestExactPowerOfFive) return false;
+  double five_power = 1;
+  for (int i = 0; i < places; ++i) five_power *= 5;  // exact up to 5^22
+  if (shift >= 0) {
+    const double product = digits * five_power;
+    return std::fma(digits, five_power, -product) == 0 && std::ldexp(product, shift) == magnitude;
   }
-
-  // factor < 2^32; a limb times the factor plus carry stays below 2^64.
-  void multiply(std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (std::uint32_t& limb : limbs_) {
-      std::uint64_t product = std::uint64_t{limb} * factor + carry;
-      limb = static_cast<std::uint32_t>(product % kBase);
-      carry = product / kBase;
-    }
-    while (carry != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
-      carry /= kBase;
-    }
-  }
-
-  void multiply_by_power(std::uint32_t base, int exponent, std::uint32_t chunk, int chunk_exponent) {
-    for (; exponent >= chunk_exponent; exponent -= chunk_exponent) multiply(chunk);
-    std::uint32_t rest = 1;
-    for (; exponent > 0; --exponent) rest *= base;
-    if (rest != 1) multiply(rest);
-  }
-
-  std::string decimal() const {
-    std::string text = std::to_string(limbs_.back());
-    for (auto it = limbs_.rbegin() + 1; it != limbs_.rend(); ++it) {
-      std::string part = std::to_string(*it);
-      text.append(kLimbDigits - part.size(), '0');
-      text += part;
-    }
-    return text;
-  }
-
- private:
-  static constexpr std::uint32_t kBase = 1'000'000'000;
-  static constexpr std::size_t kLimbDigits = 9;
-  std::vector<std::uint32_t> limbs_;
-};
-
-constexpr std::uint32_t kTwoTo30 = 1u << 30;
-constexpr std::uint32_t kFiveTo13 = 1'220'703'125;
+  const double scaled = std::ldexp(magnitude, places);
+  const double product = scaled * five_power;
+  return std::fma(scaled, five_power, -product) == 0 && product == digits;
+}
 
 }  // namespace
 
 DecimalDigits exact_decimal_digits(double magnitude) {
-  // magnitude = mantissa * 2^binary_exponent with an integer mantissa.
-  int binary_exponent = 0;
-  const double fraction = std::frexp(magnitude, &binary_exponent);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  binary_exponent -= 53;
-  while ((mantissa & 1) == 0) {
-    mantissa >>= 1;
-    ++binary_exponent;
-  }
+  DecimalDigits d = rounded_digits(magnitude, kAllDigits);
+  drop_trailing_zeros(d);
+  return d;
+}
 
-  LimbNumber number(mantissa);
-  int decimal_shift = 0;
-  if (binary_exponent >= 0) {
-    number.multiply_by_power(2, binary_exponent, kTwoTo30, 30);
-  } else {
-    // m / 2^k = m * 5^k / 10^k: the digits of m * 5^k, the point k places left.
-    number.multiply_by_power(5, -binary_exponent, kFiveTo13, 13);
-    decimal_shift = binary_exponent;
-  }
-
-  DecimalDigits d;
-  d.digits = number.decimal();
-  d.exponent = static_cast<int>(d.digits.size()) - 1 + decimal_shift;
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+DecimalDigits leading_decimal_digits(double magnitude, int count) {
+  count = std::clamp(count, 1, kAllDigits);
+  const int asked = std::min(std::max(count + kGuardDigits, kLeastAsked), kAllDigits);
+  DecimalDigits d = rounded_digits(magnitude, asked);
+  // The library rounds to the nearest: its digits are the cut ones, or those
+  // plus one unit in the last place. That unit carries into the first `count`
+  // digits only through a tail of nines, which it turns into zeros; so a tail
+  // with any other digit proves the first `count` digits exact.
+  const bool tail_all_zero =
+      d.digits.find_first_not_of('0', static_cast<std::size_t>(count)) == std::string::npos;
+  d.digits.resize(static_cast<std::size_t>(count));
+  drop_trailing_zeros(d);
+  if (asked == kAllDigits || !tail_all_zero || is_exactly(magnitude, d)) return d;
+  d = exact_decimal_digits(magnitude);
+  if (d.digits.size() > static_cast<std::size_t>(count)) d.digits.resize(static_cast<std::size_t>(count));
+  drop_trailing_zeros(d);
   return d;
 }
 

@@ -16,6 +16,12 @@ struct DecimalDigits {
 // magnitude must be finite and above zero.
 DecimalDigits exact_decimal_digits(double magnitude);
 
+// The first `count` digits of the exact expansion, the rest cut off (not
+// rounded), trailing zeros dropped: all that round_half_up(d, count - 1)
+// reads. Its cost does not grow with the exponent of the value, only with
+// `count` (1 to 767). magnitude must be finite and above zero.
+DecimalDigits leading_decimal_digits(double magnitude, int count);
+
 // Keeps the first `keep` digits (keep >= 1), padding with zeros when there are
 // fewer, and rounds half up on the digits cut off. A carry out of the first
 // digit adds a leading '1' and raises the exponent; the digit count stays

@@ -21,16 +21,20 @@ void show_recording_line(const MacroTable& table) {
   s.move_to(column, row);
 }
 
-}  // namespace
-
-void draw_screen(const MacroTable& table) {
+void draw(const MacroTable& table, bool every_line) {
   screen().clear();
   show_status_line();
   if (table.count > 0) {
     show_macro_file_line(table);
     screen().put('\n');
   }
-  if (calc.mem_display_mode != kHiddenMemory) show_memory_view();
-  show_stack_view();
+  if (calc.mem_display_mode != kHiddenMemory) every_line ? show_memory_view_in_full() : show_memory_view();
+  every_line ? show_stack_view_in_full() : show_stack_view();
   if (table.recording == 1) show_recording_line(table);
 }
+
+}  // namespace
+
+void draw_screen(const MacroTable& table) { draw(table, false); }
+
+void draw_screen_in_full(const MacroTable& table) { draw(table, true); }

@@ -1,11 +1,15 @@
 #include "display/memory_view.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
 #include "console/console.h"
 #include "core/calc_state.h"
+#include "display/shown_lines.h"
 #include "display/value_lines.h"
 
 namespace {
@@ -14,38 +18,103 @@ constexpr double kShownModulus = 1e-100;
 constexpr int kSecondColumn = 40;
 constexpr int kBothForms = 2;
 
+// The modulus lies between the larger part and sqrt(2) times it, so it needs
+// computing only when the larger part is near the threshold; there it is
+// computed as it always was, so the rule holds to the last bit.
 bool is_listed(Complex z) {
-  // A NaN register compares false here and so stays visible.
-  return !(std::hypot(z.real(), z.imag()) < kShownModulus);
+  const double re = std::fabs(z.real());
+  const double im = std::fabs(z.imag());
+  if (re < kShownModulus / 2 && im < kShownModulus / 2) return false;
+  if (re < 2 * kShownModulus && im < 2 * kShownModulus)
+    return !(std::hypot(z.real(), z.imag()) < kShownModulus);
+  return true;  // a NaN part ends here too: such a register stays visible
 }
 
-void write_register(int i) {
-  screen().write(std::to_string(i) + ": ");
-  show_one_memory(i);
-}
+// Writes the listed registers one or two to a line, each line ended.
+class MemoryLines {
+ public:
+  explicit MemoryLines(bool one_per_line) : one_per_line_(one_per_line) {}
 
-}  // namespace
-
-void show_memory_view() {
-  Screen& s = screen();
-  s.write("MEMORY:\n");
-  const bool one_per_line = calc.mem_display_mode == kBothForms;
-  const int registers = std::min(calc.memory_size, static_cast<int>(calc.memory.size()));
-  bool line_half_full = false;
-  for (int i = 0; i < registers; ++i) {
-    if (!is_listed(calc.memory[static_cast<std::size_t>(i)])) continue;
-    if (one_per_line) {
+  void add(int i) {
+    Screen& s = screen();
+    if (one_per_line_) {
       write_register(i);
       s.put('\n');
-    } else if (!line_half_full) {
+    } else if (!line_half_full_) {
       write_register(i);
-      line_half_full = true;
+      line_half_full_ = true;
     } else {
       if (s.column() < kSecondColumn) s.move_to(kSecondColumn, s.row());
       write_register(i);
       s.put('\n');
-      line_half_full = false;
+      line_half_full_ = false;
     }
   }
-  if (line_half_full) s.put('\n');
+
+  void finish() {
+    if (line_half_full_) screen().put('\n');
+  }
+
+ private:
+  static void write_register(int i) {
+    screen().write(std::to_string(i) + ": ");
+    show_one_memory(i);
+  }
+
+  bool one_per_line_;
+  bool line_half_full_ = false;
+};
+
+// Runs of zero registers are passed over sixteen at a time by the bit
+// patterns of the magnitudes of their parts, which are ordered as the
+// magnitudes are (a NaN's above every number's). Their bitwise or is at
+// least the largest of them, so an or below the pattern of half the
+// threshold means that none of the sixteen is listed.
+int next_candidate(int i, int registers) {
+  constexpr int kBlock = 16;
+  constexpr std::uint64_t kMagnitudeBits = 0x7FFF'FFFF'FFFF'FFFFull;
+  const std::uint64_t tiny = std::bit_cast<std::uint64_t>(kShownModulus / 2);
+  const Complex* memory = calc.memory.data();
+  for (; i + kBlock <= registers; i += kBlock) {
+    std::uint64_t any = 0;
+    for (int k = i; k < i + kBlock; ++k)
+      any |= std::bit_cast<std::uint64_t>(memory[k].real()) | std::bit_cast<std::uint64_t>(memory[k].imag());
+    if ((any & kMagnitudeBits) >= tiny) break;
+  }
+  return i;
+}
+
+int register_count() { return std::min(calc.memory_size, static_cast<int>(calc.memory.size())); }
+
+bool one_per_line() { return calc.mem_display_mode == kBothForms; }
+
+}  // namespace
+
+void show_memory_view() {
+  screen().write("MEMORY:\n");
+  // One pass keeps the numbers of the last listed registers, as many as the
+  // lines that can show hold.
+  constexpr int kKept = 2 * kLinesThatCanShow;
+  std::array<int, kKept> last_listed{};
+  int listed = 0;
+  const int registers = register_count();
+  for (int i = next_candidate(0, registers); i < registers; i = next_candidate(i + 1, registers))
+    if (is_listed(calc.memory[static_cast<std::size_t>(i)])) last_listed[listed++ % kKept] = i;
+
+  const int per_line = one_per_line() ? 1 : 2;
+  const int lines = (listed + per_line - 1) / per_line;
+  // Starting on a whole line keeps the pairs as the full list makes them.
+  const int first = std::max(0, lines - kLinesThatCanShow) * per_line;
+  MemoryLines out(one_per_line());
+  for (int n = first; n < listed; ++n) out.add(last_listed[n % kKept]);
+  out.finish();
+}
+
+void show_memory_view_in_full() {
+  screen().write("MEMORY:\n");
+  MemoryLines out(one_per_line());
+  const int registers = register_count();
+  for (int i = 0; i < registers; ++i)
+    if (is_listed(calc.memory[static_cast<std::size_t>(i)])) out.add(i);
+  out.finish();
 }

@@ -13,6 +13,8 @@ constexpr int kFixed = 1;
 constexpr int kScientific = 2;
 constexpr int kMinPrecision = 1;
 constexpr int kMaxPrecision = 13;
+// The digits the scientific form reads at the highest precision.
+constexpr int kFirstDigits = kMaxPrecision + 2;
 
 // "5", "5.25": drops trailing zeros of the decimals, and the point with them.
 std::string join_decimals(std::string integer_part, std::string decimals) {
@@ -45,12 +47,23 @@ std::string scientific_text(DecimalDigits d, int precision) {
   return join_decimals(d.digits.substr(0, 1), d.digits.substr(1)) + exponent_text(d.exponent);
 }
 
+// Rounding at the last decimal place reads the digit after it.
+int fixed_digits_read(int exponent, int precision) { return exponent + precision + 2; }
+
+std::string fixed_text_of(double magnitude, DecimalDigits d, int precision) {
+  const int needed = fixed_digits_read(d.exponent, precision);
+  if (needed > kFirstDigits) d = leading_decimal_digits(magnitude, needed);
+  return fixed_text(d, precision);
+}
+
 std::string magnitude_text(double magnitude, int number_format, int precision) {
-  DecimalDigits d = exact_decimal_digits(magnitude);
-  if (number_format == kFixed) return fixed_text(d, precision);
+  // Enough digits for the scientific form and for fixed forms of values
+  // below 10^(kFirstDigits - precision - 2); larger fixed forms ask again.
+  const DecimalDigits d = leading_decimal_digits(magnitude, kFirstDigits);
+  if (number_format == kFixed) return fixed_text_of(magnitude, d, precision);
   if (number_format == kScientific) return scientific_text(d, precision);
   // General: the notation follows the exponent of the value before rounding.
-  if (d.exponent >= -4 && d.exponent <= precision) return fixed_text(d, precision);
+  if (d.exponent >= -4 && d.exponent <= precision) return fixed_text_of(magnitude, d, precision);
   return scientific_text(d, precision);
 }
 

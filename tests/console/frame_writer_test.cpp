@@ -5,6 +5,7 @@
 
 #include "console/frame_writer.h"
 #include "console/screen.h"
+#include "session.h"
 #include "vt_model.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(FrameWriter, SmallEditsSendFewBytes) {
       {"two digits typed", [](Screen& s) { s.write("42"); }, "42"},
       {"the cursor moved along the row", [](Screen& s) { s.move_to(30, 9); }, "\x1b[29C"},
       {"the cursor moved to another row", [](Screen& s) { s.move_to(5, 3); }, "\x1b[3;5H"},
-      {"the cursor moved to column 1", [](Screen& s) { s.move_to(1, 12); }, "\x1b[12H"},
+      {"the cursor moved down three rows", [](Screen& s) { s.move_to(1, 12); }, "\n\n\n"},
       {"one character far away",
        [](Screen& s) { s.move_to(70, 20); s.put('x'); s.move_to(1, 9); },
        "\x1b[20;70Hx\x1b[9H"},
@@ -218,6 +219,69 @@ TEST(FrameWriter, RandomEditsKeepTheTerminalInStep) {
         case 6: if (pick(0, 30) == 0) w.forget(); break;
       }
     }
+    vt.apply(w.frame(s));
+    expect_shows(vt, s, "frame " + std::to_string(frame));
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Calculator screens through the whole program: the frames after common
+// steps, each replayed on a model terminal that must end showing the screen.
+struct StepCase {
+  const char* what;
+  const char* before;  // keys typed before the frame that is measured
+  const char* step;    // keys of the measured frame
+  std::size_t most_bytes;
+};
+
+TEST(FrameWriter, CalculatorStepsSendShortFrames) {
+  const StepCase cases[] = {
+      {"the first screen", "", "", 226},
+      {"one digit typed", "", "5", 1},
+      {"+ with ten stack lines shown",
+       "10<enter>setstackdisplaysize<enter>1<enter>2<enter>3<enter>4<enter>5<enter>6<enter>7<enter>8<enter>"
+       "9<enter>10<enter>",
+       "+", 80},
+      {"a product replacing two entries", "10<enter>setstackdisplaysize<enter>1.5,2<enter>3,-4<enter>", "*", 81},
+  };
+  for (const StepCase& c : cases) {
+    Session s;
+    s.type(c.before);
+    s.run();
+    FrameWriter w;
+    VtModel vt(80, 25);
+    std::string first = w.frame(s.screen());
+    vt.apply(first);
+    std::string bytes = first;
+    if (*c.step != '\0') {
+      s.type(c.step);
+      s.run_loop();
+      bytes = w.frame(s.screen());
+      vt.apply(bytes);
+    }
+    expect_shows(vt, s.screen(), c.what);
+    EXPECT_LE(bytes.size(), c.most_bytes) << c.what;
+  }
+}
+
+// Lines that move up or down by whole rows, as the stack view does: the
+// changes stand in columns, and the terminal must still follow exactly.
+TEST(FrameWriter, ShiftedLinesKeepTheTerminalInStep) {
+  std::mt19937 random(4711);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i)
+    lines.push_back("(" + std::to_string(pick(0, 200)) + ", " + std::to_string(pick(-9, 9)) + ") = " +
+                    std::to_string(pick(0, 99)) + " @ " + std::to_string(pick(-180, 180)) + " degrees");
+  Screen s;
+  FrameWriter w;
+  VtModel vt(80, 25);
+  for (int frame = 0; frame < 200; ++frame) {
+    const int top = pick(0, 15);
+    s.clear();
+    s.write("\nh or ? for help\nMEMORY:\nSTACK:\n");
+    for (int i = 0; i < pick(4, 20); ++i) s.write(lines[static_cast<std::size_t>(top + i)] + "\n");
+    if (pick(0, 3) == 0) s.move_to(pick(1, 80), pick(1, 25));
     vt.apply(w.frame(s));
     expect_shows(vt, s, "frame " + std::to_string(frame));
     if (HasFatalFailure()) return;

@@ -4,6 +4,7 @@
 // the sequences the writer is allowed to use; anything else is recorded as an
 // error, so a test fails when the writer sends something unexpected.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,17 @@ class VtModel {
         i = escape(bytes, i);
       } else if (c == '\r') {
         column_ = 1;
+        wrap_pending_ = false;
+      } else if (c == '\n') {
+        // A line feed goes straight down (no output translation), scrolling
+        // at the bottom.
+        if (row_ == rows_)
+          scroll();
+        else
+          ++row_;
+        wrap_pending_ = false;
+      } else if (c == '\b') {
+        if (column_ > 1) --column_;
         wrap_pending_ = false;
       } else if (c == 0x18) {
         // CAN outside a sequence does nothing
@@ -119,8 +131,17 @@ class VtModel {
         row_ = std::min(arg(0, 1), rows_);
         column_ = std::min(arg(1, 1), columns_);
         break;
+      case 'A':
+        row_ = std::max(row_ - arg(0, 1), 1);
+        break;
+      case 'B':
+        row_ = std::min(row_ + arg(0, 1), rows_);
+        break;
       case 'C':
         column_ = std::min(column_ + arg(0, 1), columns_);
+        break;
+      case 'D':
+        column_ = std::max(column_ - arg(0, 1), 1);
         break;
       case 'J':
         if (arg(0, 0) != 2) errors.push_back("J without 2");

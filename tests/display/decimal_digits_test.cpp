@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -65,6 +67,56 @@ TEST(Expansion, AgreesWithTheExactDigitsOfTheCLibrary) {
     DecimalDigits d = exact_decimal_digits(v);
     ASSERT_EQ(d.digits, expected) << std::hexfloat << v;
     ASSERT_EQ(d.exponent, std::stoi(text.substr(e + 1))) << std::hexfloat << v;
+  }
+}
+
+// The first digits of the exact expansion, cut: compared with the whole
+// expansion for values whose digits hold long runs of zeros or nines right
+// after a short prefix (where a rounding carry would hide), for values that
+// are exactly short decimals, and for random bit patterns.
+DecimalDigits cut(DecimalDigits d, int count) {
+  if (d.digits.size() > static_cast<std::size_t>(count)) d.digits.resize(static_cast<std::size_t>(count));
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  return d;
+}
+
+std::vector<double> awkward_values() {
+  std::vector<double> values = {0.1, 0.3, 1e23, 9.5, 0.5, 1.5, 3, 45, 1234.5, 0.0009765625,
+                                9007199254740993.0, 0.9999999999999999, 999999999999999.9,
+                                std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min(), 1152921504606846976.0};
+  for (int e = -320; e <= 308; ++e) {
+    const double p = std::strtod(("1e" + std::to_string(e)).c_str(), nullptr);
+    for (double v : {p, 5 * p, 9.9995 * p, 1.25 * p}) {
+      values.push_back(v);
+      values.push_back(std::nextafter(v, 0.0));
+      values.push_back(std::nextafter(v, 2 * v + 1));
+    }
+  }
+  for (int k = 1; k < 3000; ++k) values.push_back(k / 1024.0);
+  return values;
+}
+
+TEST(LeadingDigits, AreTheExactExpansionCut) {
+  std::mt19937_64 random(20240612);
+  std::uniform_int_distribution<std::uint64_t> bits(1, 0x7FEFFFFFFFFFFFFFull);
+  std::vector<double> values = awkward_values();
+  for (int n = 0; n < 3000; ++n) {
+    std::uint64_t b = bits(random);
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    values.push_back(v);
+  }
+  const int counts[] = {1, 2, 5, 15, 16, 17, 20, 28, 60, 320, 767};
+  for (double v : values) {
+    if (!(v > 0) || !std::isfinite(v)) continue;
+    const DecimalDigits exact = exact_decimal_digits(v);
+    for (int count : counts) {
+      const DecimalDigits want = cut(exact, count);
+      const DecimalDigits got = leading_decimal_digits(v, count);
+      ASSERT_EQ(got.digits, want.digits) << std::hexfloat << v << " count " << count;
+      ASSERT_EQ(got.exponent, want.exponent) << std::hexfloat << v << " count " << count;
+    }
   }
 }
 

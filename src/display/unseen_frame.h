@@ -1,0 +1,29 @@
+#pragma once
+// A pass of the command loop need not draw its screen when nobody can see it.
+//
+// The argument. A pass is let off only when all keys of its entry line have
+// arrived already (so the input cannot end, and nothing can wait for a key,
+// before the line is complete), no macro plays, records or is due, and the
+// line is one whose run neither reads a key nor touches the screen: a number
+// pushed (real or complex, in any of its forms), or a number or nothing
+// followed by * + or _, or an empty line (up). Its entry-line echo lands on
+// the screen as the last drawing left it. After the line has run, the next
+// pass starts with flush_keyboard, which on such input reads nothing, and
+// then draws (or is let off by the same rule): draw_screen begins by
+// clearing every cell and the cursor and then depends only on the calculator
+// state. Skipping changes no state (the stack view's lowering of
+// stack_display_size is still done), so every screen that is drawn, the one
+// left at the end of input included, is the one the full drawing gives. The
+// echo of such a pass's line would be cleared by the same next drawing, so it
+// is left out too.
+
+#include "core/entry_line.h"
+#include "macros/macro_table.h"
+
+// True when this pass's drawing would be wholly replaced by the next one
+// before anything reads the screen.
+bool frame_unseen(const CommandLoopState& state, const MacroTable& table);
+
+// draw_screen and true, unless frame_unseen; then only what drawing changes
+// in the calculator state is done, and the entry line need not be echoed.
+bool draw_screen_unless_unseen(const CommandLoopState& state, const MacroTable& table);
