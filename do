@@ -8,7 +8,7 @@
 set -e
 cd "$(dirname "$0")"
 case "${1:-run}" in
-  test | unit-tests | program-check | fuzz | fuzz-smoke) needs=test ;;
+  test | unit-tests | fuzz | fuzz-smoke) needs=test ;;
   bench) needs=bench ;;
   *) needs=program ;;
 esac
