@@ -1,26 +1,33 @@
 # Front door: `make run` starts the calculator, `make test` runs every test.
-# Both install what they need on a fresh Debian machine (see scripts/setup.sh).
+# Each target first installs the Debian packages it needs (scripts/setup.sh);
+# ./do does the same on a machine that has not even make yet.
 
 FUZZ_SECONDS ?= 30
 ARGS ?=
 
-.PHONY: run build test unit-tests fuzz fuzz-smoke bench setup install clean
+.PHONY: run build test program-check unit-tests fuzz fuzz-smoke bench install clean \
+        setup-program setup-bench setup-test
 
 run: build
 	./build/release/pelmora $(ARGS)
 
-build: setup
+# The program alone: no tests, no benchmarks.
+build: setup-program
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 
-test: unit-tests fuzz-smoke
+test: setup-test program-check unit-tests fuzz-smoke
 
-unit-tests: setup
+# The program exactly as `make run` builds it, started once through its pipe.
+program-check: build
+	bash tests/cli/pipe_sum.sh build/release/pelmora
+
+unit-tests: setup-test
 	cmake --preset test >/dev/null
 	cmake --build --preset test
 	ctest --preset test
 
-fuzz: setup
+fuzz: setup-test
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
 
@@ -28,14 +35,16 @@ fuzz: setup
 fuzz-smoke: fuzz
 	bash scripts/fuzz-smoke.sh build/fuzz $(FUZZ_SECONDS)
 
-bench: build
-	bash scripts/run-benchmarks.sh build/release
+bench: setup-bench
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	bash scripts/run-benchmarks.sh build/bench
 
 install: build
 	cmake --install build/release
 
-setup:
-	@bash scripts/setup.sh
+setup-program setup-bench setup-test:
+	@bash scripts/setup.sh $(@:setup-%=%)
 
 clean:
 	rm -rf build

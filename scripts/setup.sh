@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when any is missing.
+# Installs the Debian packages that a make target needs, when any is missing.
 # As root it installs them; otherwise it prints the one command to run.
+#   scripts/setup.sh program   make, the compiler, cmake and ninja: enough to build the program
+#   scripts/setup.sh bench     the same and Google Benchmark
+#   scripts/setup.sh test      everything the tests need as well
 set -euo pipefail
 
-packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev tmux)
+program=(make g++ cmake ninja-build)
+bench=(libbenchmark-dev)
+test=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev tmux)
+
+case "${1:-test}" in
+  program) packages=("${program[@]}") ;;
+  bench) packages=("${program[@]}" "${bench[@]}") ;;
+  test) packages=("${program[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 program|bench|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -17,8 +29,9 @@ done
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # apt reads nothing from standard input: keys piped to the program stay for it.
+  apt-get update -q </dev/null
+  apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 else
   echo "Missing packages: ${missing[*]}"
   echo "Run:  sudo apt-get install -y ${missing[*]}"

@@ -3,7 +3,6 @@
 # Each body is a number without Enter, so it stays on the entry line until
 # ESC drops it.
 source "$(dirname "$0")/helpers/tmux_session.bash"
-needs_text "Enter the Macro file to load: "
 
 cat > "$work/keys.mac" <<'MACROS'
 ^f10  101

@@ -2,8 +2,6 @@
 # Real key presses as tmux sends them reach the program as the right macro
 # keys: recordmacro names the key it received on the recording line.
 source "$(dirname "$0")/helpers/tmux_session.bash"
-needs_text "Hit the macro key in which to save the macro"
-needs_text "to quit recording"
 
 # tmux key name | the key's name in the program
 cases=(

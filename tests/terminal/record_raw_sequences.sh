@@ -3,8 +3,6 @@
 # xterm and VTE forms), typed into the pane byte for byte, reach the program
 # as the right macro keys.
 source "$(dirname "$0")/helpers/tmux_session.bash"
-needs_text "Hit the macro key in which to save the macro"
-needs_text "to quit recording"
 
 # bytes in hex | the key's name in the program | where the sequence comes from
 cases=(

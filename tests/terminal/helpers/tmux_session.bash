@@ -5,7 +5,9 @@
 
 prog=${1:?usage: $0 path/to/pelmora}
 [ -x "$prog" ] || { echo "not a program: $prog"; exit 2; }
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+# No tmux is a failure, not a skip: the test set-up installs it, so a
+# missing tmux means a broken set-up, and a skip would hide every test here.
+command -v tmux >/dev/null || { echo "FAIL: tmux is not installed"; exit 1; }
 
 sock="pelmora-$$"
 work=$(mktemp -d)
@@ -106,13 +108,6 @@ enter_line() {
 quit_program() {
   type_and_see q q
   tm send-keys -t t Enter
-}
-
-# Skips the test (CTest shows it as skipped, not passed) while the program
-# has not got a feature the test drives; a text the feature shows tells.
-SKIP=77
-needs_text() {
-  grep -qaF -- "$1" "$prog" || { echo "SKIP: the program has no \"$1\" yet"; exit $SKIP; }
 }
 
 # recordmacro, then the key: the recording line on row 25 names the key as
