@@ -8,6 +8,7 @@
 #include "console/frame_writer.h"
 #include "core/calc_state.h"
 #include "display/draw_screen.h"
+#include "macros/macro_screen.h"
 #include "display/number_format.h"
 #include "macros/macro_table.h"
 

@@ -11,7 +11,7 @@
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/command_loop.h"
+#include "app/command_loop.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"
 

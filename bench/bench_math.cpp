@@ -23,7 +23,7 @@
 #include "core/complex_power.h"
 #include "core/network_math.h"
 #include "core/power_factor.h"
-#include "core/interpreter.h"
+#include "app/interpreter.h"
 #include "macros/macro_table.h"
 
 namespace {

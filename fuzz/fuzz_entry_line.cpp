@@ -9,7 +9,7 @@
 #include "fuzz_support.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/command_loop.h"
+#include "app/command_loop.h"
 #include "macros/macro_table.h"
 
 namespace {

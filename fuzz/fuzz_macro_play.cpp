@@ -20,7 +20,7 @@
 #include "fuzz_support.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/command_loop.h"
+#include "app/command_loop.h"
 #include "macros/call_check.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "console/console.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 
 namespace {
 

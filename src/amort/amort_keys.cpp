@@ -2,7 +2,7 @@
 
 #include "console/console.h"
 #include "console/line_input.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 
 namespace {
 

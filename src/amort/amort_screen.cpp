@@ -9,8 +9,8 @@
 #include "amort/loan_solvers.h"
 #include "amort/show_money.h"
 #include "console/console.h"
-#include "console/line_input.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
+#include "core/number_input.h"
 
 namespace {
 

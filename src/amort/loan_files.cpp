@@ -7,7 +7,7 @@
 #include "amort/amortization_table.h"
 #include "amort/loan_data_file.h"
 #include "console/console.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 #include "files/atomic_file_writer.h"
 #include "files/file_helpers.h"
 

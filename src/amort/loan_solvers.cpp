@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 
 namespace {
 

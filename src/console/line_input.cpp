@@ -1,7 +1,6 @@
 #include "console/line_input.h"
 
 #include "console/console.h"
-#include "core/number_scan.h"
 
 namespace {
 
@@ -9,7 +8,8 @@ constexpr std::size_t kMaxLine = 79;
 
 bool is_printable(int key) { return key >= 0x20 && key <= 0x7E; }
 
-// Reads keys until Enter, echoing them at the cursor.
+}  // namespace
+
 std::string read_console_line() {
   std::string line;
   for (;;) {
@@ -39,8 +39,6 @@ std::string read_console_line() {
   return line;
 }
 
-}  // namespace
-
 std::string read_console_word(std::size_t max_length) {
   std::string line = read_console_line();
   std::size_t start = line.find_first_not_of(' ');
@@ -49,14 +47,4 @@ std::string read_console_word(std::size_t max_length) {
   std::string word = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
   if (word.size() > max_length) word.resize(max_length);
   return word;
-}
-
-std::optional<double> read_console_number() {
-  std::string line;
-  do {
-    line = read_console_line();
-  } while (line.find_first_not_of(' ') == std::string::npos);
-  ScanResult r = scan_double(line, 0);
-  if (!r.ok) return std::nullopt;
-  return r.value;
 }

@@ -12,29 +12,29 @@ constexpr int kHiddenMemory = 3;
 
 // Row 25 tells that keys are being recorded; the cursor stays where the entry
 // line will be read.
-void show_recording_line(const MacroTable& table) {
+void show_recording_line(const MacroLines& macros) {
   Screen& s = screen();
   const int column = s.column();
   const int row = s.row();
   s.move_to(1, Screen::kRows);
-  s.write("Recording key=" + KeyCodeToName(table.recording_key) + "    ..<ESC> to quit recording");
+  s.write("Recording key=" + macros.recording_key_name + "    ..<ESC> to quit recording");
   s.move_to(column, row);
 }
 
-void draw(const MacroTable& table, bool every_line) {
+void draw(const MacroLines& macros, bool every_line) {
   screen().clear();
   show_status_line();
-  if (table.count > 0) {
-    show_macro_file_line(table);
+  if (macros.file_line) {
+    show_macro_file_line(macros.file_name);
     screen().put('\n');
   }
   if (calc.mem_display_mode != kHiddenMemory) every_line ? show_memory_view_in_full() : show_memory_view();
   every_line ? show_stack_view_in_full() : show_stack_view();
-  if (table.recording == 1) show_recording_line(table);
+  if (macros.recording) show_recording_line(macros);
 }
 
 }  // namespace
 
-void draw_screen(const MacroTable& table) { draw(table, false); }
+void draw_screen(const MacroLines& macros) { draw(macros, false); }
 
-void draw_screen_in_full(const MacroTable& table) { draw(table, true); }
+void draw_screen_in_full(const MacroLines& macros) { draw(macros, true); }

@@ -33,6 +33,9 @@ void show_status_line() {
   s.write(")\n");
 }
 
-void show_macro_file_line(const MacroTable& table) {
-  screen().write("MacroFile \"" + table.file_name + "\"  " + (calc.slow_macros == 1 ? "slow" : "fast"));
+void show_macro_file_line(std::string_view file_name) {
+  Screen& s = screen();
+  s.write("MacroFile \"");
+  s.write(file_name);
+  s.write(calc.slow_macros == 1 ? "\"  slow" : "\"  fast");
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The top lines of the calculator screen.
 
-#include "macros/macro_table.h"
+#include <string_view>
 
 // Sizes, number format and precision on row 2 (it begins with a line end),
 // then a line end.
 void show_status_line();
 // The macro file name and the play speed, without a line end.
-void show_macro_file_line(const MacroTable& table);
+void show_macro_file_line(std::string_view file_name);

@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "core/calc_state.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 #include "files/file_helpers.h"
 #include "files/line_reader.h"
 #include "files/stack_file_format.h"

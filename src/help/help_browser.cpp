@@ -1,7 +1,7 @@
 #include "help/help_browser.h"
 
 #include "console/console.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 #include "help/help_menu.h"
 #include "help/help_pages.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 
 namespace {
 

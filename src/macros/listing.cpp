@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/entry_line.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
+#include "core/immediate_keys.h"
 
 namespace {
 

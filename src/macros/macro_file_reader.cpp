@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 #include "files/file_helpers.h"
 #include "macros/call_check.h"
 #include "macros/macro_file_entries.h"

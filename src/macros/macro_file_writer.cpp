@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/line_input.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 #include "files/file_helpers.h"
 #include "macros/macro_file_reader.h"
 #include "macros/macro_file_text.h"

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "core/calc_state.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 #include "macros/recording.h"
 
 namespace {

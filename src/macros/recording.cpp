@@ -4,7 +4,7 @@
 #include <new>
 
 #include "console/console.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 #include "macros/call_check.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/calc_state.h"
-#include "core/command_loop.h"
+#include "app/command_loop.h"
 #include "macros/macro_file_writer.h"
 #include "shell/options.h"
 

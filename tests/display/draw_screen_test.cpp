@@ -2,6 +2,7 @@
 // it; the screen must end exactly as the drawing of every line leaves it.
 
 #include "display/draw_screen.h"
+#include "macros/macro_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/command_loop.h"
+#include "app/command_loop.h"
 #include "macro_source.h"
 #include "macros/playback.h"
 #include "session.h"

@@ -5,7 +5,7 @@
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/command_loop.h"
+#include "app/command_loop.h"
 #include "macros/key_names.h"
 #include "shell/program.h"
 

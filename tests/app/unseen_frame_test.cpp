@@ -4,7 +4,7 @@
 // input ends: in the middle of a line, at a message waiting for a key, in
 // the help browser or after a long run of quiet lines.
 
-#include "display/unseen_frame.h"
+#include "app/unseen_frame.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "core/interpreter.h"
+#include "app/interpreter.h"
 
 #include <cmath>
 #include <new>
@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "core/math_commands.h"
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 #include "files/stack_file.h"
 #include "help/help_browser.h"
 #include "macros/listing.h"

@@ -17,7 +17,7 @@
 // echo of such a pass's line would be cleared by the same next drawing, so it
 // is left out too.
 
-#include "core/entry_line.h"
+#include "app/entry_line.h"
 #include "macros/macro_table.h"
 
 // True when this pass's drawing would be wholly replaced by the next one

@@ -1,6 +1,6 @@
 // The paging prompt, the keyboard flush and the wait for a key.
 
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "core/command_loop.h"
+#include "app/command_loop.h"
 
-#include "core/entry_line.h"
-#include "core/interpreter.h"
+#include "app/entry_line.h"
+#include "app/interpreter.h"
 #include "core/number_entry.h"
-#include "display/unseen_frame.h"
-#include "display/keyboard_helpers.h"
+#include "app/unseen_frame.h"
+#include "console/keyboard_helpers.h"
 #include "macros/playback.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/entry_line.h"
+#include "app/entry_line.h"
 
 #include "console/console.h"
 #include "core/calc_state.h"
@@ -20,10 +20,6 @@ void echo_line(int column, int row, const std::string& line) {
 }
 
 }  // namespace
-
-bool is_immediate_key(int c) {
-  return c == '*' || c == '/' || c == '+' || c == '_' || c == '?' || c == '}';
-}
 
 bool redraw_allowed(MacroTable& table) {
   return !MacroRunning(table) || calc.slow_macros == 1;

@@ -1,10 +1,11 @@
-#include "display/unseen_frame.h"
+#include "app/unseen_frame.h"
 
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "display/draw_screen.h"
+#include "macros/macro_screen.h"
 #include "display/stack_view.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "display/keyboard_helpers.h"
+#include "console/keyboard_helpers.h"
 
 #include "console/console.h"
 

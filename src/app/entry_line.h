@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/immediate_keys.h"
 #include "macros/macro_table.h"
 
 // What the command loop keeps from one pass to the next.
@@ -11,16 +12,13 @@ struct CommandLoopState {
   KeyCode pending_macro_key = 0;
   // Set after every key: true if it was '}' or a macro was playing.
   bool last_key_from_macro = false;
-  // This pass drew nothing, as nobody would see it (display/unseen_frame.h);
+  // This pass drew nothing, as nobody would see it (app/unseen_frame.h);
   // its line is not echoed either.
   bool screen_unseen = false;
 };
 
 // The longest entry line; keys beyond it are ignored.
 inline constexpr std::size_t kMaxEntryLine = 79;
-
-// The characters that end an entry line at once: * / + _ ? }
-bool is_immediate_key(int c);
 
 // True unless a macro plays fast: nothing is drawn or echoed during fast play.
 bool redraw_allowed(MacroTable& table);

@@ -1,0 +1,12 @@
+#include "macros/macro_screen.h"
+
+#include "macros/key_names.h"
+
+MacroLines macro_lines(const MacroTable& table) {
+  MacroLines lines;
+  lines.file_line = table.count > 0;
+  lines.file_name = table.file_name;
+  lines.recording = table.recording == 1;
+  if (lines.recording) lines.recording_key_name = KeyCodeToName(table.recording_key);
+  return lines;
+}
