@@ -15,7 +15,7 @@ namespace {
 
 // A data file is eight short lines; reading stops here so that a huge file or
 // a device that never ends cannot stall the program.
-constexpr std::size_t kMostDataFileBytes = 64 * 1024;
+constexpr std::size_t kMostDataFileBytes = std::size_t{64} * 1024;
 
 void report_file_problem(std::string_view name, std::string_view problem) {
   screen().write(name);

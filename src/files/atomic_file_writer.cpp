@@ -5,13 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 #include "console/write_all.h"
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 // As many links as the system itself follows before it gives up.
 constexpr int kMostLinkHops = 40;
 
@@ -30,7 +31,12 @@ std::string link_target(std::string path) {
     ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return path;
     std::string next(to.data(), static_cast<std::size_t>(n));
-    path = next.front() == '/' ? next : folder_of(path) + next;
+    if (next.front() == '/') {
+      path = std::move(next);
+    } else {
+      path = folder_of(path);
+      path += next;
+    }
   }
   return path;
 }

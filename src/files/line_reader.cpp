@@ -3,7 +3,7 @@
 #include <cstring>
 
 namespace {
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 }
 
 LineReader::LineReader(std::FILE* file) : file_(file), buffer_(kBufferSize) {}
