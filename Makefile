@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 30
 ARGS ?=
 
 .PHONY: run build test program-check unit-tests fuzz fuzz-smoke bench install clean \
-        setup-program setup-bench setup-test tidy format
+        setup-program setup-bench setup-test setup-style tidy format
 
 run: build
 	./build/release/pelmora $(ARGS)
@@ -42,16 +42,16 @@ bench: setup-bench
 
 # The checks of .clang-tidy over every source file (needs the test build's
 # compile commands), and the layout of .clang-format applied to the sources.
-tidy: unit-tests
+tidy: setup-style unit-tests
 	git ls-files 'src/*.cpp' | xargs -P2 -n8 clang-tidy-14 -p build/test --quiet --warnings-as-errors='*'
 
-format:
+format: setup-style
 	git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'fuzz/*.cpp' 'fuzz/*.h' | xargs clang-format-14 -i
 
 install: build
 	cmake --install build/release
 
-setup-program setup-bench setup-test:
+setup-program setup-bench setup-test setup-style:
 	@bash scripts/setup.sh $(@:setup-%=%)
 
 clean:

@@ -4,17 +4,20 @@
 #   scripts/setup.sh program   make, the compiler, cmake and ninja: enough to build the program
 #   scripts/setup.sh bench     the same and Google Benchmark
 #   scripts/setup.sh test      everything the tests need as well
+#   scripts/setup.sh style     the test set and clang-tidy and clang-format
 set -euo pipefail
 
 program=(make g++ cmake ninja-build)
 bench=(libbenchmark-dev)
 test=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev tmux)
+style=(clang-tidy-14 clang-format-14 git)
 
 case "${1:-test}" in
   program) packages=("${program[@]}") ;;
   bench) packages=("${program[@]}" "${bench[@]}") ;;
   test) packages=("${program[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 program|bench|test" >&2; exit 2 ;;
+  style) packages=("${program[@]}" "${test[@]}" "${style[@]}") ;;
+  *) echo "usage: $0 program|bench|test|style" >&2; exit 2 ;;
 esac
 
 missing=()
