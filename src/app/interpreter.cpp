@@ -12,9 +12,11 @@
 #include "files/stack_file.h"
 #include "help/help_browser.h"
 #include "macros/listing.h"
+#include "macros/load_macros_command.h"
 #include "macros/macro_file_reader.h"
 #include "macros/macro_file_writer.h"
 #include "macros/playback.h"
+#include "macros/recording.h"
 
 namespace {
 
