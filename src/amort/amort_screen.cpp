@@ -10,6 +10,7 @@
 #include "amort/show_money.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
+#include "console/pc_keys.h"
 #include "core/number_input.h"
 
 namespace {
@@ -17,10 +18,6 @@ namespace {
 constexpr int kLabelWidth = 25;
 constexpr int kMoneyWidth = 12;
 constexpr int kKeyRow = 24;
-
-constexpr int kF9 = 0x43;
-constexpr int kF10 = 0x44;
-constexpr int kAltF10 = 0x71;
 
 constexpr const char* kBriefHelp[] = {
     "============== Brief Help ====================================================",
@@ -130,12 +127,10 @@ void prompt_and_enter(Loan& loan, int key) {
 }
 
 void run_extended_key(Loan& loan) {
-  switch (keyboard().read_byte()) {
-    case kF9: read_loan_data(loan); break;
-    case kF10: write_loan_data(loan); break;
-    case kAltF10: write_amortization_table(loan); break;
-    default: break;
-  }
+  const int code = keyboard().read_byte();
+  if (code == pc_code(PcKey::kF9, {})) read_loan_data(loan);
+  else if (code == pc_code(PcKey::kF10, {})) write_loan_data(loan);
+  else if (code == pc_code(PcKey::kF10, {.alt = true})) write_amortization_table(loan);
 }
 
 void act_on_key(Loan& loan, int key) {

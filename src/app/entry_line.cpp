@@ -1,12 +1,12 @@
 #include "app/entry_line.h"
 
+#include "console/ascii.h"
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "macros/playback.h"
 
 namespace {
 
-constexpr int kEsc = 27;
 constexpr int kBackspace = 8;
 
 bool is_lone_i_or_j(const std::string& line) {

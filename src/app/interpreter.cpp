@@ -5,6 +5,7 @@
 #include <string>
 
 #include "amort/amort_command.h"
+#include "console/ascii.h"
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "core/math_commands.h"
@@ -12,18 +13,18 @@
 #include "files/stack_file.h"
 #include "help/help_browser.h"
 #include "macros/listing.h"
+#include "macros/load_macros_command.h"
 #include "macros/macro_file_reader.h"
 #include "macros/macro_file_writer.h"
 #include "macros/playback.h"
+#include "macros/recording.h"
 
 namespace {
 
-// Only the letters A to Z are folded; every other byte stays as it is.
-std::string to_lower_ascii(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
+std::string lower_case_word(std::string_view text) {
+  std::string word(text);
+  for (char& c : word) c = static_cast<char>(to_lower_ascii(c));
+  return word;
 }
 
 void replace_x(Complex v) { stack_x() = v; }
@@ -141,7 +142,7 @@ bool run_prefix_form(std::string_view text) {
 
 void run_command(std::string_view text, MacroTable& table) {
   if (run_prefix_form(text)) return;
-  std::string word = to_lower_ascii(text);
+  std::string word = lower_case_word(text);
   for (const Command& c : kCommands) {
     if (word == c.word) {
       c.run(table);

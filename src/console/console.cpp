@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "console/script_keyboard.h"
+#include "console/no_keyboard.h"
 
 namespace {
 
 Screen the_screen;
-std::unique_ptr<Keyboard> the_keyboard = std::make_unique<ScriptKeyboard>();
+std::unique_ptr<Keyboard> the_keyboard = std::make_unique<NoKeyboard>();
 
 }  // namespace
 

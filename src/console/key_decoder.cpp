@@ -1,11 +1,11 @@
 #include "console/key_decoder.h"
 
+#include "console/ascii.h"
 #include "console/key_sequences.h"
 #include "console/pc_keys.h"
 
 namespace {
 
-constexpr unsigned char kEsc = 0x1B;
 constexpr unsigned char kDel = 0x7F;
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kCr = '\r';

@@ -200,5 +200,5 @@ SequenceMeaning ss3_meaning(std::string_view params, unsigned char final_byte, b
 
 SequenceMeaning linux_function_key_meaning(unsigned char letter, bool alt_prefix) {
   if (letter < 'A' || letter > 'E') return nothing();
-  return extended(pc_code(function_key(letter - 'A' + 1), {.alt = alt_prefix}));
+  return extended(pc_code(*function_key(letter - 'A' + 1), {.alt = alt_prefix}));
 }

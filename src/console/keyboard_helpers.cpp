@@ -1,5 +1,6 @@
 #include "console/keyboard_helpers.h"
 
+#include "console/ascii.h"
 #include "console/console.h"
 
 int read_whole_key() {
@@ -9,14 +10,13 @@ int read_whole_key() {
 }
 
 int read_answer_key() {
-  int key = read_whole_key();
-  return (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
+  return to_upper_ascii(read_whole_key());
 }
 
 bool flush_keyboard() {
   bool escape = false;
   while (keyboard().key_waiting())
-    if (keyboard().read_byte() == 27) escape = true;
+    if (keyboard().read_byte() == kEsc) escape = true;
   return escape;
 }
 
@@ -32,5 +32,5 @@ bool wait_next_screen() {
   int key = read_whole_key();
   screen().clear();
   flush_keyboard();
-  return key != 27;
+  return key != kEsc;
 }

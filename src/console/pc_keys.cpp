@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/ascii.h"
+
 namespace {
 
 struct Codes {
@@ -44,7 +46,8 @@ constexpr AltRow kAltRows[] = {
 
 }  // namespace
 
-PcKey function_key(int number) {
+std::optional<PcKey> function_key(int number) {
+  if (number < 1 || number > 12) return std::nullopt;
   return static_cast<PcKey>(static_cast<int>(PcKey::kF1) + number - 1);
 }
 
@@ -57,7 +60,7 @@ std::uint8_t pc_code(PcKey key, Modifiers mods) {
 }
 
 std::uint8_t alt_char_code(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+  c = static_cast<unsigned char>(to_lower_ascii(c));
   for (const AltRow& row : kAltRows) {
     std::size_t at = row.keys.find(static_cast<char>(c));
     if (at != std::string_view::npos && c != 0) return static_cast<std::uint8_t>(row.first_code + at);

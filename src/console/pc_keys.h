@@ -4,6 +4,7 @@
 // alone or with shift, ctrl or alt, and alt with a character key.
 
 #include <cstdint>
+#include <optional>
 
 enum class PcKey : std::uint8_t {
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
@@ -16,8 +17,8 @@ struct Modifiers {
   bool alt = false;
 };
 
-// The function key F<number> (1 to 12).
-PcKey function_key(int number);
+// The function key F<number>; nothing for a number outside 1 to 12.
+std::optional<PcKey> function_key(int number);
 
 // The extended code of a key held with modifiers. When several are held, alt
 // wins over ctrl and ctrl over shift, as on the PC keyboard; shift with a

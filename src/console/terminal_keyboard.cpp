@@ -19,7 +19,7 @@
 #include "console/write_all.h"
 
 TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd, EightBitAlt eight_bit_alt)
-    : screen_(screen), in_fd_(in_fd), out_fd_(out_fd), decoder_(eight_bit_alt) {
+    : mode_(in_fd, out_fd), screen_(screen), in_fd_(in_fd), out_fd_(out_fd), decoder_(eight_bit_alt) {
   update_window_size();
 }
 
@@ -162,13 +162,14 @@ bool TerminalKeyboard::key_waiting() {
 void TerminalKeyboard::finish(bool keep_text) {
   if (finished_) return;
   finished_ = true;
-  terminal_mode::leave();
+  mode_.leave();
   if (keep_text) send(text_left_at_end(screen_, final_output()));
 }
 
 std::unique_ptr<Keyboard> open_terminal_keyboard() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return nullptr;
-  if (!terminal_mode::enter(STDIN_FILENO, STDOUT_FILENO)) return nullptr;
-  return std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO,
-                                            eight_bit_alt_of_locale());
+  auto keyboard = std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO,
+                                                     eight_bit_alt_of_locale());
+  if (!keyboard->terminal_entered()) return nullptr;
+  return keyboard;
 }

@@ -13,15 +13,19 @@
 #include "console/key_decoder.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/terminal_mode_guard.h"
 
 class TerminalKeyboard : public Keyboard {
  public:
-  // The terminal must already be in the program's mode (terminal_mode::enter).
+  // Puts the terminal into the program's modes; the destructor undoes them.
   TerminalKeyboard(Screen& screen, int in_fd, int out_fd,
                    EightBitAlt eight_bit_alt = EightBitAlt::kSingleByte);
   ~TerminalKeyboard() override;
   TerminalKeyboard(const TerminalKeyboard&) = delete;
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
+
+  // False when the terminal could not be set up: the keyboard is unusable.
+  bool terminal_entered() const { return mode_.entered(); }
 
   int read_byte() override;
   // Typed keys only: a bracketed paste is input the user meant.
@@ -42,6 +46,8 @@ class TerminalKeyboard : public Keyboard {
   void present();
   void send(std::string_view bytes);
 
+  // First, so the modes are entered before and left after everything else.
+  terminal_mode::Guard mode_;
   Screen& screen_;
   int in_fd_;
   int out_fd_;

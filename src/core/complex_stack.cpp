@@ -38,12 +38,9 @@ void ComplexStack::release() {
   base_ = 0;
 }
 
-std::vector<Complex> ComplexStack::values() const {
-  straighten();
-  return slots_;
-}
+std::vector<Complex> ComplexStack::values() const { return {begin(), end()}; }
 
-void ComplexStack::straighten() const {
+void ComplexStack::straighten() {
   if (base_ == 0) return;
   std::rotate(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(base_), slots_.end());
   base_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/complex.h"
+#include "core/ring_iterator.h"
 
 class ComplexStack {
  public:
@@ -33,11 +34,14 @@ class ComplexStack {
   std::vector<Complex> values() const;
   operator std::vector<Complex>() const { return values(); }
 
-  // Iteration from x upwards.
-  std::vector<Complex>::iterator begin() { return (straighten(), slots_.begin()); }
-  std::vector<Complex>::iterator end() { return (straighten(), slots_.end()); }
-  std::vector<Complex>::const_iterator begin() const { return (straighten(), slots_.cbegin()); }
-  std::vector<Complex>::const_iterator end() const { return (straighten(), slots_.cend()); }
+  using iterator = RingIterator<ComplexStack, Complex>;
+  using const_iterator = RingIterator<const ComplexStack, const Complex>;
+
+  // Iteration from x upwards; it leaves the storage where it is.
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, size()}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
 
   friend bool operator==(const ComplexStack& a, const std::vector<Complex>& b) { return a.values() == b; }
 
@@ -46,10 +50,9 @@ class ComplexStack {
     std::size_t j = base_ + i;
     return j < slots_.size() ? j : j - slots_.size();
   }
-  // Turns the ring so that x is in the first slot. The entries keep their
-  // order, so even a reader may do it.
-  void straighten() const;
+  // Turns the ring so that x is in the first slot.
+  void straighten();
 
-  mutable std::vector<Complex> slots_;
-  mutable std::size_t base_ = 0;  // the slot of x
+  std::vector<Complex> slots_;
+  std::size_t base_ = 0;  // the slot of x
 };

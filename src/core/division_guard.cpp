@@ -4,7 +4,6 @@
 
 #include "console/console.h"
 #include "core/calc_state.h"
-#include "core/math_commands.h"
 
 bool guard_allows(double magnitude) {
   return !std::isnan(magnitude) && magnitude >= kDivisorThreshold;

@@ -7,6 +7,3 @@
 // Runs the math command named by word (already in lower case). False when the
 // word names no math command.
 bool run_math_command(std::string_view word);
-
-// The full-screen refusal of a guarded command; waits for a key.
-void report_division_error();

@@ -1,13 +1,12 @@
 #include "help/help_browser.h"
 
+#include "console/ascii.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
 #include "help/help_menu.h"
 #include "help/help_pages.h"
 
 namespace {
-
-constexpr int kEsc = 27;
 
 void show_page(const HelpPage& page) {
   Screen& s = screen();
@@ -30,8 +29,6 @@ bool show_topic(const std::vector<HelpPage>& pages) {
   return true;
 }
 
-int upper_case(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
 bool is_topic_letter(int key) {
   return key > 0 && key < 128 && kHelpTopicLetters.find(static_cast<char>(key)) != std::string_view::npos;
 }
@@ -47,7 +44,7 @@ int read_menu_choice() {
       continue;
     }
     if (key == kEsc) return key;
-    key = upper_case(key);
+    key = to_upper_ascii(key);
     if (is_topic_letter(key)) return key;
   }
 }

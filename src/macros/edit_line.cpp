@@ -1,7 +1,8 @@
+#include "macros/edit_line.h"
+
 #include <string>
 
 #include "console/console.h"
-#include "macros/macro_file_writer.h"
 
 namespace {
 

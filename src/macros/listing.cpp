@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "console/ascii.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
 #include "core/immediate_keys.h"
 
 namespace {
 
-constexpr int kEsc = 27;
 constexpr int kFoldColumn = 50;
 constexpr int kLinesPerPage = 20;
 

@@ -1,3 +1,5 @@
+#include "macros/load_macros_command.h"
+
 #include <string>
 
 #include "console/console.h"

@@ -24,5 +24,3 @@ MacroFileLoad LoadMacroFileOutcome(MacroTable& table, std::string_view file_name
 int LoadMacroFile(MacroTable& table, std::string_view file_name);
 // What the macro file messages say of a name that gives no file to read.
 std::string_view MacroFileRefusalText(ReadRefusal refusal);
-// The loadmacros command: asks for a file, loads it and lists the macros.
-void LoadMacrosCommand(MacroTable& table);

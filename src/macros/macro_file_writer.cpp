@@ -8,6 +8,7 @@
 #include "console/line_input.h"
 #include "console/keyboard_helpers.h"
 #include "files/file_helpers.h"
+#include "macros/edit_line.h"
 #include "macros/macro_file_reader.h"
 #include "macros/macro_file_text.h"
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "macros/macro_table.h"
@@ -20,6 +18,3 @@ void AskSaveMacroFile(MacroTable& table);
 // question comes back after a save that did not happen, so the macros are lost
 // only when the user answers N.
 void ConfirmQuitMacros(MacroTable& table);
-// A small line editor at the cursor for a text of at most size - 1 characters
-// from '!' to '~'; Backspace erases. It ends at Enter or when the text is full.
-std::string EditLine(std::size_t size);

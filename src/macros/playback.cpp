@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "console/ascii.h"
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "console/keyboard_helpers.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kEsc = 27;
 
 TMacro* macro_in(MacroTable& table, int slot) {
   return table.macros[static_cast<std::size_t>(slot)].get();

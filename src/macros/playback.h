@@ -24,5 +24,3 @@ bool MacroRunning(MacroTable& table);
 // keyboard. In slow play it shows the character and pauses; while a recording
 // runs the character is recorded.
 int NextKey(MacroTable& table);
-// The recordmacro command.
-void RecordMacroCommand(MacroTable& table);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "console/ascii.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
 #include "macros/call_check.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kEsc = 27;
 constexpr int kBackspace = 8;
 
 void drop_recorded_text(MacroTable& table) {

@@ -6,6 +6,8 @@
 
 #include "macros/macro_table.h"
 
+// The recordmacro command.
+void RecordMacroCommand(MacroTable& table);
 // Starts recording for key; 1 if it started. Nothing happens while a
 // recording runs already or when no buffer can be had.
 int StartRecording(MacroTable& table, KeyCode key);

@@ -30,8 +30,8 @@ class PtyTerminal : public ::testing::Test {
     size.ws_row = 25;
     ASSERT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
     ASSERT_EQ(::tcgetattr(slave_, &cooked_), 0);
-    ASSERT_TRUE(terminal_mode::enter(slave_, slave_));
     kb_ = std::make_unique<TerminalKeyboard>(screen_, slave_, slave_);
+    ASSERT_TRUE(kb_->terminal_entered());
   }
   void TearDown() override {
     kb_.reset();
@@ -199,6 +199,29 @@ TEST_F(PtyTerminal, FinishRestoresTheTerminalAndCanKeepTheText) {
   EXPECT_EQ(now.c_lflag, cooked_.c_lflag);
   EXPECT_EQ(now.c_iflag, cooked_.c_iflag);
   EXPECT_EQ(now.c_oflag, cooked_.c_oflag);
+}
+
+TEST_F(PtyTerminal, TheKeyboardHoldsTheTerminalRawForExactlyItsLifetime) {
+  struct termios now {};
+  ASSERT_EQ(::tcgetattr(slave_, &now), 0);
+  EXPECT_EQ(now.c_lflag & (ICANON | ECHO | ISIG), 0u);
+  kb_.reset();
+  ASSERT_EQ(::tcgetattr(slave_, &now), 0);
+  EXPECT_EQ(now.c_lflag, cooked_.c_lflag);
+  EXPECT_EQ(now.c_iflag, cooked_.c_iflag);
+  EXPECT_EQ(now.c_oflag, cooked_.c_oflag);
+}
+
+TEST(TerminalKeyboard, IsUnusableWhereNoTerminalCanBeSetUp) {
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  Screen screen;
+  {
+    TerminalKeyboard kb(screen, pipe_ends[0], pipe_ends[1]);
+    EXPECT_FALSE(kb.terminal_entered());
+  }
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
 }
 
 TEST_F(PtyTerminal, ASmallWindowGetsANoticeAndAFullRedrawWhenLargeAgain) {

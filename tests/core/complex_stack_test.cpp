@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -80,6 +83,55 @@ TEST(ComplexStack, IterationRunsFromXUpwards) {
   for (Complex& c : ring) c *= 2.0;
   EXPECT_EQ(ring[0], Complex(12, 0));
   EXPECT_EQ(ring[3], Complex(6, 0));
+}
+
+// Each way of reading the whole stack, none of which may move an entry.
+struct ReadingWalk {
+  const char* name;
+  std::function<void(const ComplexStack&)> read;
+};
+
+TEST(ComplexStack, ReadingEveryEntryLeavesReferencesNamingTheirEntries) {
+  const ReadingWalk walks[] = {
+      {"const loop",
+       [](const ComplexStack& s) {
+         double sum = 0;
+         for (const Complex& c : s) sum += c.real();
+         EXPECT_EQ(sum, 6 + 5 + 4 + 3);
+       }},
+      {"values", [](const ComplexStack& s) { EXPECT_EQ(s.values().size(), 4u); }},
+      {"conversion", [](const ComplexStack& s) { EXPECT_EQ(std::vector<Complex>(s).front(), Complex(6, 0)); }},
+      {"comparison", [](const ComplexStack& s) { EXPECT_TRUE(s == (std::vector<Complex>{{6, 0}, {5, 0}, {4, 0}, {3, 0}})); }},
+  };
+  for (const ReadingWalk& walk : walks) {
+    ComplexStack ring;
+    ring.assign(4, Complex{});
+    // Six pushes on four entries leave x away from the first slot.
+    for (int v = 1; v <= 6; ++v) ring.push(Complex(v, 0));
+    Complex& y = ring[1];
+    walk.read(ring);
+    EXPECT_EQ(y, Complex(5, 0)) << walk.name;
+    y = Complex(50, 0);
+    EXPECT_EQ(ring[1], Complex(50, 0)) << walk.name;
+  }
+}
+
+TEST(ComplexStack, IteratorsWalkTheRingAsARandomAccessRange) {
+  ComplexStack ring;
+  ring.assign(5, Complex{});
+  for (int v = 1; v <= 7; ++v) ring.push(Complex(v, 0));
+  const ComplexStack& readable = ring;
+  static_assert(std::random_access_iterator<ComplexStack::iterator>);
+  static_assert(std::random_access_iterator<ComplexStack::const_iterator>);
+  EXPECT_EQ(readable.end() - readable.begin(), 5);
+  EXPECT_EQ(readable.begin()[2], Complex(5, 0));
+  EXPECT_EQ(*(readable.end() - 1), Complex(3, 0));
+  std::vector<Complex> backwards(std::make_reverse_iterator(readable.end()),
+                                 std::make_reverse_iterator(readable.begin()));
+  EXPECT_EQ(backwards, (std::vector<Complex>{{3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
+  std::copy(backwards.begin(), backwards.end(), ring.begin());
+  EXPECT_EQ(ring[0], Complex(3, 0));
+  EXPECT_EQ(ring[4], Complex(7, 0));
 }
 
 TEST(ComplexStack, EmptyStackIgnoresMoves) {

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/script_keyboard.h"
+#include "macros/edit_line.h"
 #include "macro_source.h"
 #include "macros/macro_file_text.h"
 #include "scratch_dir.h"
