@@ -2,11 +2,14 @@
 // The commands that compute: arithmetic, powers, the network and phasor
 // helpers and the elementary complex functions.
 
+#include <optional>
 #include <string_view>
 
-// Runs the math command named by word (already in lower case). False when the
-// word names no math command.
-bool run_math_command(std::string_view word);
+enum class MathOutcome {
+  kDone,
+  kRefusedByGuard,  // the guarded value was too small; nothing changed
+};
 
-// The full-screen refusal of a guarded command; waits for a key.
-void report_division_error();
+// Runs the math command named by word (already in lower case). Empty when the
+// word names no math command.
+std::optional<MathOutcome> run_math_command(std::string_view word);

@@ -1,10 +1,12 @@
 #include "shell/options.h"
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "core/number_scan.h"
+#include "display/size_refusal_text.h"
 #include "files/stack_file.h"
 #include "macros/macro_file_reader.h"
 #include "macros/playback.h"
@@ -36,6 +38,7 @@ void option_sizes(std::string_view value, const OptionState& st) {
     return;
   }
   if (!allocate_arrays(s, m)) {
+    if (std::optional<SizeRefusal> refusal = array_size_refusal(s, m)) write_size_refusal(*refusal);
     screen().write("Cannot allocate enough memory for StackSize:MemSize = ");
     screen().write(value);
     screen().write("\n");
