@@ -5,6 +5,7 @@
 #include <string>
 
 #include "amort/amort_command.h"
+#include "app/division_refusal.h"
 #include "console/ascii.h"
 #include "console/console.h"
 #include "core/calc_state.h"
@@ -149,7 +150,7 @@ void run_command(std::string_view text, MacroTable& table) {
       return;
     }
   }
-  run_math_command(word);
+  if (run_math_command(word) == MathOutcome::kRefusedByGuard) report_division_error();
 }
 
 // A command that runs out of memory is abandoned; the program goes on.

@@ -1,6 +1,5 @@
 #include "console/console.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "console/no_keyboard.h"
@@ -18,9 +17,4 @@ Keyboard& keyboard() { return *the_keyboard; }
 void use_keyboard(std::unique_ptr<Keyboard> kb) {
   the_keyboard = std::move(kb);
   the_screen = Screen{};
-}
-
-void exit_program(bool keep_text) {
-  the_keyboard->finish(keep_text);
-  std::exit(0);
 }

@@ -15,7 +15,3 @@ inline void show_screen_now() { keyboard().show_now(); }
 
 // Installs a keyboard backend and starts from a blank screen.
 void use_keyboard(std::unique_ptr<Keyboard> kb);
-
-// Ends the program with exit code 0, letting the backend restore the terminal.
-// With keep_text the final screen's text stays readable after the end.
-[[noreturn]] void exit_program(bool keep_text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/end_of_run.h"
 #include "console/final_text.h"
 #include "console/write_all.h"
 
@@ -52,7 +53,7 @@ std::optional<unsigned char> PipeKeyboard::next_key() {
 
 int PipeKeyboard::read_byte() {
   std::optional<unsigned char> key = next_key();
-  if (!key) exit_program(true);
+  if (!key) throw EndOfRun{true};
   return *key;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/end_of_run.h"
 #include "console/final_text.h"
 #include "console/locale_alt.h"
 #include "console/shown_rows.h"
@@ -84,7 +85,7 @@ void TerminalKeyboard::read_terminal() {
   unsigned char buffer[256];
   ssize_t n = ::read(in_fd_, buffer, sizeof buffer);
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (n <= 0) exit_program(false);  // the terminal hung up
+  if (n <= 0) throw EndOfRun{false};  // the terminal hung up
   last_input_ = std::chrono::steady_clock::now();
   std::vector<DecodedKey> decoded;
   for (ssize_t i = 0; i < n; ++i) decoder_.feed(buffer[i], decoded);
@@ -118,7 +119,7 @@ bool TerminalKeyboard::take_input(Wait wait) {
   struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {terminal_mode::wake_fd(), POLLIN, 0}};
   int ready = ::poll(fds, 2, timeout);
   if (ready < 0) {
-    if (errno != EINTR) exit_program(false);
+    if (errno != EINTR) throw EndOfRun{false};
     handle_signal_events();
     return true;
   }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "console/console.h"
 #include "core/number_scan.h"
 
 CalcState calc;
@@ -72,21 +71,15 @@ void recall_memory(std::string_view text) {
   if (register_number(text, n)) stack_push(calc.memory[n]);
 }
 
-bool check_array_sizes(int stack_entries, int memory_registers) {
-  if (stack_entries < 1 || stack_entries > kMaxEntries) {
-    screen().write("   ccc\n");
-    return false;
-  }
-  if (memory_registers < 1 || memory_registers > kMaxEntries) {
-    screen().write("   mmm\n");
-    return false;
-  }
-  return true;
+std::optional<SizeRefusal> array_size_refusal(int stack_entries, int memory_registers) {
+  if (stack_entries < 1 || stack_entries > kMaxEntries) return SizeRefusal::kStack;
+  if (memory_registers < 1 || memory_registers > kMaxEntries) return SizeRefusal::kMemory;
+  return std::nullopt;
 }
 
 bool allocate_arrays(int stack_entries, int memory_registers) {
   free_arrays();
-  if (!check_array_sizes(stack_entries, memory_registers)) return false;
+  if (array_size_refusal(stack_entries, memory_registers)) return false;
   calc.stack.assign(static_cast<std::size_t>(stack_entries), Complex{});
   calc.memory.assign(static_cast<std::size_t>(memory_registers), Complex{});
   calc.stack_size = stack_entries;

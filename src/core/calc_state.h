@@ -2,6 +2,7 @@
 // The calculator's one state: the stack, the memory registers, their sizes and
 // the display and macro-play settings, with the small operations on them.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,13 +59,15 @@ void set_precision_from_x();
 void store_memory(std::string_view text);
 void recall_memory(std::string_view text);
 
-// True when both sizes can be had (1 to kMaxEntries). Otherwise writes
-// "   ccc" (the stack size) or "   mmm" (the memory size) on its own line and
-// gives false; nothing else changes, so a caller can refuse before releasing.
-bool check_array_sizes(int stack_entries, int memory_registers);
+// The array whose size cannot be had (below 1 or above kMaxEntries).
+enum class SizeRefusal { kStack, kMemory };
+// Empty when both sizes can be had; otherwise the first that cannot, the
+// stack's before the memory's. Nothing changes, so a caller can refuse before
+// releasing.
+std::optional<SizeRefusal> array_size_refusal(int stack_entries, int memory_registers);
 // Releases both arrays and allocates new ones of the given sizes, all zeros.
-// Writes "   ccc" or "   mmm" on its own line when a size cannot be had (below
-// 1 or above kMaxEntries); then no array exists and both sizes are 0.
+// False when a size cannot be had (see array_size_refusal); then no array
+// exists and both sizes are 0.
 bool allocate_arrays(int stack_entries, int memory_registers);
 // Releases whichever arrays exist; both sizes become 0.
 void free_arrays();

@@ -8,6 +8,3 @@
 bool guard_allows(double magnitude);
 // By the modulus of value; refused when either part is not a number.
 bool guard_allows(Complex value);
-
-// The full-screen refusal of a guarded command; waits for a key.
-void report_division_error();

@@ -30,9 +30,18 @@ void replace_x_and_y(Complex v) {
 }
 
 // A guarded command either passes its guard or leaves everything as it was.
-bool guard_passes(bool allowed) {
-  if (!allowed) report_division_error();
-  return allowed;
+template <typename Act>
+MathOutcome guarded(bool allowed, Act act) {
+  if (!allowed) return MathOutcome::kRefusedByGuard;
+  act();
+  return MathOutcome::kDone;
+}
+
+// The commands that have no guard always get done.
+template <void (*f)()>
+MathOutcome unguarded() {
+  f();
+  return MathOutcome::kDone;
 }
 
 // e^(iθ), the unit phasor at θ radians, formed by scaling the imaginary unit.
@@ -40,27 +49,27 @@ Complex unit_phasor(double theta) { return std::exp(kImaginaryUnit * theta); }
 
 void multiply() { replace_x_and_y(accurate_multiply(operand(1), operand(0))); }
 
-void divide() {
-  if (guard_passes(guard_allows(operand(0)))) replace_x_and_y(accurate_divide(operand(1), operand(0)));
+MathOutcome divide() {
+  return guarded(guard_allows(operand(0)), [] { replace_x_and_y(accurate_divide(operand(1), operand(0))); });
 }
 
 void add() { replace_x_and_y(operand(1) + operand(0)); }
 void subtract() { replace_x_and_y(operand(1) - operand(0)); }
 void power() { replace_x_and_y(complex_power(operand(1), operand(0))); }
 
-void parallel() {
+MathOutcome parallel() {
   Complex x = operand(0), y = operand(1);
-  if (guard_passes(guard_allows(x + y))) replace_x_and_y(parallel_combination(x, y));
+  return guarded(guard_allows(x + y), [&] { replace_x_and_y(parallel_combination(x, y)); });
 }
 
-void real_power_to_complex() {
+MathOutcome real_power_to_complex() {
   Complex x = operand(0), y = operand(1);
-  if (guard_passes(guard_allows(x))) replace_x_and_y(power_from_real_power(y, x));
+  return guarded(guard_allows(x), [&] { replace_x_and_y(power_from_real_power(y, x)); });
 }
 
-void apparent_power_to_complex() {
+MathOutcome apparent_power_to_complex() {
   Complex x = operand(0), y = operand(1);
-  if (guard_passes(guard_allows(x))) replace_x_and_y(power_from_apparent_power(y, x));
+  return guarded(guard_allows(x), [&] { replace_x_and_y(power_from_apparent_power(y, x)); });
 }
 
 void write_triple(const ComplexTriple& t) {
@@ -69,26 +78,27 @@ void write_triple(const ComplexTriple& t) {
   set_entry(2, t.z);
 }
 
-void star_to_delta_command() {
+MathOutcome star_to_delta_command() {
   Complex x = operand(0), y = operand(1), z = operand(2);
-  if (guard_passes(guard_allows(star_guard_magnitude(x, y, z)))) write_triple(star_to_delta(x, y, z));
+  return guarded(guard_allows(star_guard_magnitude(x, y, z)), [&] { write_triple(star_to_delta(x, y, z)); });
 }
 
-void delta_to_star_command() {
+MathOutcome delta_to_star_command() {
   Complex x = operand(0), y = operand(1), z = operand(2);
-  if (guard_passes(guard_allows(delta_guard_magnitude(x, y, z)))) write_triple(delta_to_star(x, y, z));
+  return guarded(guard_allows(delta_guard_magnitude(x, y, z)), [&] { write_triple(delta_to_star(x, y, z)); });
 }
 
 // One-operand commands: x is replaced by f(x).
 template <Complex (*f)(Complex)>
-void apply() {
+MathOutcome apply() {
   replace_x(f(operand(0)));
+  return MathOutcome::kDone;
 }
 
 // The same, refused when x is too small (logarithms and the inverse).
 template <Complex (*f)(Complex)>
-void apply_guarded() {
-  if (guard_passes(guard_allows(operand(0)))) replace_x(f(operand(0)));
+MathOutcome apply_guarded() {
+  return guarded(guard_allows(operand(0)), [] { replace_x(f(operand(0))); });
 }
 
 Complex sine(Complex v) { return std::sin(v); }
@@ -111,15 +121,15 @@ Complex radians_to_phasor(Complex v) { return unit_phasor(v.real()); }
 
 struct MathCommand {
   std::string_view word;
-  void (*run)();
+  MathOutcome (*run)();
 };
 
 constexpr MathCommand kMathCommands[] = {
-    {"*", multiply},
+    {"*", unguarded<multiply>},
     {"/", divide},
-    {"+", add},
-    {"_", subtract},
-    {"pow", power},
+    {"+", unguarded<add>},
+    {"_", unguarded<subtract>},
+    {"pow", unguarded<power>},
     {"||", parallel},
     {"ytodelta", star_to_delta_command},
     {"deltatoy", delta_to_star_command},
@@ -147,12 +157,12 @@ constexpr MathCommand kMathCommands[] = {
 
 }  // namespace
 
-bool run_math_command(std::string_view word) {
+std::optional<MathOutcome> run_math_command(std::string_view word) {
   for (const MathCommand& c : kMathCommands) {
     if (c.word == word) {
-      if (calc.stack_size >= 1) c.run();  // without a stack there is nothing to act on
-      return true;
+      if (calc.stack_size < 1) return MathOutcome::kDone;  // without a stack there is nothing to act on
+      return c.run();
     }
   }
-  return false;
+  return std::nullopt;
 }

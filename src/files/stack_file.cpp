@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "console/keyboard_helpers.h"
+#include "display/size_refusal_text.h"
 #include "files/file_helpers.h"
 #include "files/line_reader.h"
 #include "files/stack_file_format.h"
@@ -36,7 +38,8 @@ void show_sizes_unavailable(std::string_view name, ArraySizes sizes) {
   // The "   ccc" or "   mmm" line stands on a line of its own, also after the
   // entry that typed the command.
   if (s.column() != 1) s.write("\n");
-  check_array_sizes(sizes.stack_entries, sizes.memory_registers);
+  if (std::optional<SizeRefusal> refusal = array_size_refusal(sizes.stack_entries, sizes.memory_registers))
+    write_size_refusal(*refusal);
   s.write("Cannot allocate enough memory for stack and memory from file ");
   s.write(name);
   s.write("\n");

@@ -6,11 +6,11 @@
 bool run_long_option(std::string_view argument, std::string_view program_path) {
   if (argument == "--help") {
     show_usage(program_path);
-    exit_program(true);
+    return true;
   }
   if (argument == "--version") {
     screen().write("pelmora " PELMORA_VERSION "\n");
-    exit_program(true);
+    return true;
   }
   return false;
 }

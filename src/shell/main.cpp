@@ -10,7 +10,5 @@ int main(int argc, char** argv) {
   if (!kb) kb = std::make_unique<PipeKeyboard>();
   use_keyboard(std::move(kb));
   MacroTable table;
-  run_program(argc, argv, table);
-  keyboard().finish(false);
-  return 0;
+  return run_to_end(argc, argv, table);
 }

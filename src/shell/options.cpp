@@ -1,10 +1,12 @@
 #include "shell/options.h"
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "core/number_scan.h"
+#include "display/size_refusal_text.h"
 #include "files/stack_file.h"
 #include "macros/macro_file_reader.h"
 #include "macros/playback.h"
@@ -28,19 +30,22 @@ bool read_sizes(std::string_view value, int& stack_entries, int& memory_register
   return true;
 }
 
-void option_sizes(std::string_view value, const OptionState& st) {
-  if (st.stack_file_seen) return;
+// False when the sizes cannot be had: the run ends after the message.
+bool option_sizes(std::string_view value, const OptionState& st) {
+  if (st.stack_file_seen) return true;
   int s = 0, m = 0;
   if (!read_sizes(value, s, m)) {
     free_arrays();  // the default sizes apply unless a later option sets sizes
-    return;
+    return true;
   }
   if (!allocate_arrays(s, m)) {
+    if (std::optional<SizeRefusal> refusal = array_size_refusal(s, m)) write_size_refusal(*refusal);
     screen().write("Cannot allocate enough memory for StackSize:MemSize = ");
     screen().write(value);
     screen().write("\n");
-    exit_program(true);
+    return false;
   }
+  return true;
 }
 
 void option_macro_file(std::string_view value, bool start_first, OptionState& st, MacroTable& table) {
@@ -58,12 +63,11 @@ void option_stack_file(std::string_view value, OptionState& st) {
   if (load_stack_memory_file_outcome(value) == StackFileLoad::kSizesUnavailable) free_arrays();
 }
 
-void allocate_default_arrays() {
-  if (calc.stack_size != 0 && calc.memory_size != 0) return;
-  if (!allocate_arrays(10, 100)) {
-    screen().write("XXXCannot allocate enough memory for StackSize:MemSize = 10:100\n");
-    exit_program(true);
-  }
+bool allocate_default_arrays() {
+  if (calc.stack_size != 0 && calc.memory_size != 0) return true;
+  if (allocate_arrays(10, 100)) return true;
+  screen().write("XXXCannot allocate enough memory for StackSize:MemSize = 10:100\n");
+  return false;
 }
 
 }  // namespace
@@ -100,22 +104,22 @@ void show_usage(std::string_view program_path) {
   keyboard().add_final_output(text);
 }
 
-void process_options(int count, const char* const* arguments, MacroTable& table) {
+StartDecision process_options(int count, const char* const* arguments, MacroTable& table) {
   free_arrays();
   OptionState st;
   std::string_view program_path = count > 0 && arguments[0] ? arguments[0] : "pelmora";
   for (int i = 1; i < count; ++i) {
     std::string_view arg = arguments[i] ? arguments[i] : "";
-    if (run_long_option(arg, program_path)) continue;
+    if (run_long_option(arg, program_path)) return StartDecision::kEnd;
     if (arg.size() < 3 || (arg[0] != '-' && arg[0] != '/')) {
       show_usage(program_path);
-      exit_program(true);
+      return StartDecision::kEnd;
     }
     std::string_view value = arg.substr(2);
     switch (arg[1]) {
       case 'a':
       case 'A':
-        option_sizes(value, st);
+        if (!option_sizes(value, st)) return StartDecision::kEnd;
         break;
       case 'e':
       case 'E':
@@ -133,5 +137,5 @@ void process_options(int count, const char* const* arguments, MacroTable& table)
         break;  // unknown options are ignored
     }
   }
-  allocate_default_arrays();
+  return allocate_default_arrays() ? StartDecision::kRun : StartDecision::kEnd;
 }

@@ -5,9 +5,14 @@
 
 #include "macros/macro_table.h"
 
-// Handles the options in order; on return both arrays exist. Ends the program
-// itself after the usage text and after an allocation failure.
-void process_options(int count, const char* const* arguments, MacroTable& table);
+enum class StartDecision {
+  kRun,  // both arrays exist
+  kEnd,  // the run ends here, its text kept readable
+};
+
+// Handles the options in order. The run ends after the usage text, --help,
+// --version and an allocation failure.
+StartDecision process_options(int count, const char* const* arguments, MacroTable& table);
 
 // Writes the usage text for the program path.
 void show_usage(std::string_view program_path);

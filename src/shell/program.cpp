@@ -2,19 +2,30 @@
 
 #include <cstdlib>
 
-#include "core/calc_state.h"
 #include "app/command_loop.h"
+#include "console/console.h"
+#include "core/calc_state.h"
 #include "macros/macro_file_writer.h"
 #include "shell/options.h"
 
-int run_program(int count, const char* const* arguments, MacroTable& table) {
+EndOfRun run_program(int count, const char* const* arguments, MacroTable& table) {
   static bool exit_action_registered = false;
   if (!exit_action_registered) {
     std::atexit(free_arrays);
     exit_action_registered = true;
   }
-  process_options(count, arguments, table);
-  command_loop(table);
-  ConfirmQuitMacros(table);
+  try {
+    if (process_options(count, arguments, table) == StartDecision::kEnd) return EndOfRun{true};
+    command_loop(table);
+    ConfirmQuitMacros(table);
+  } catch (const EndOfRun& end) {
+    return end;
+  }
+  return EndOfRun{false};
+}
+
+int run_to_end(int count, const char* const* arguments, MacroTable& table) {
+  EndOfRun end = run_program(count, arguments, table);
+  keyboard().finish(end.keep_text);
   return 0;
 }

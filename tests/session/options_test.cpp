@@ -59,8 +59,8 @@ void run_with_options(std::vector<std::string> options) {
   std::vector<const char*> argv{"./pelmora"};
   for (const std::string& o : options) argv.push_back(o.c_str());
   MacroTable table;
-  run_program(static_cast<int>(argv.size()), argv.data(), table);
-  std::exit(3);  // not reached: every case here ends the program itself
+  // Every case here ends the run before the command loop, as main would end it.
+  std::exit(run_to_end(static_cast<int>(argv.size()), argv.data(), table));
 }
 
 constexpr const char* kUsage =
