@@ -7,11 +7,11 @@
 
 namespace {
 
-const char* format_word(int number_format) {
+const char* format_word(NumberFormat number_format) {
   switch (number_format) {
-    case 1:
+    case NumberFormat::kFixed:
       return "fix";
-    case 2:
+    case NumberFormat::kScientific:
       return "sci";
     default:
       return "gen";

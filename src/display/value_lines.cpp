@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kPolarColumn = 40;
 
-enum MemDisplayMode { kPolar = 0, kCartesian = 1, kBoth = 2 };
-
 void write_both_forms_aligned(Complex z) {
   screen().write(format_cartesian(z) + " = ");
   if (screen().column() < kPolarColumn) screen().move_to(kPolarColumn, screen().row());
@@ -34,13 +32,13 @@ void show_one_memory(int i) {
     return;
   }
   switch (calc.mem_display_mode) {
-    case kPolar:
+    case MemDisplayMode::kPolar:
       screen().write(format_polar(z));
       break;
-    case kCartesian:
+    case MemDisplayMode::kCartesian:
       screen().write(format_cartesian(z));
       break;
-    case kBoth:
+    case MemDisplayMode::kBoth:
       write_both_forms_aligned(z);
       break;
     default:
