@@ -31,9 +31,9 @@ struct CalcState {
   AngleMode angle_mode = AngleMode::kDegrees;
   int precision = 3;  // 1 to 13
   NumberFormat number_format = NumberFormat::kGeneral;
-  int show_complex = 1;    // 1 real and imaginary parts, 0 real part only
+  bool show_complex = true;  // false: the real part only
   MemDisplayMode mem_display_mode = MemDisplayMode::kPolar;
-  int slow_macros = 0;     // 1 macros play one key at a time
+  bool slow_macros = false;  // macros play one key at a time
 };
 
 extern CalcState calc;

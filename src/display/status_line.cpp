@@ -37,5 +37,5 @@ void show_macro_file_line(std::string_view file_name) {
   Screen& s = screen();
   s.write("MacroFile \"");
   s.write(file_name);
-  s.write(calc.slow_macros == 1 ? "\"  slow" : "\"  fast");
+  s.write(calc.slow_macros ? "\"  slow" : "\"  fast");
 }

@@ -17,7 +17,7 @@ void write_both_forms_aligned(Complex z) {
 }  // namespace
 
 void show_stack_entry(Complex z) {
-  if (calc.show_complex != 0)
+  if (calc.show_complex)
     screen().write(format_cartesian(z) + " = " + format_polar(z));
   else
     screen().write(format_number(z.real()));
@@ -27,7 +27,7 @@ void show_stack_entry(Complex z) {
 void show_one_memory(int i) {
   if (i < 0 || i >= calc.memory_size || static_cast<std::size_t>(i) >= calc.memory.size()) return;
   const Complex z = calc.memory[static_cast<std::size_t>(i)];
-  if (calc.show_complex == 0) {
+  if (!calc.show_complex) {
     screen().write(format_number(z.real()));
     return;
   }

@@ -42,7 +42,7 @@ struct BraceCount {
 BraceCount count_braces(TMacro& macro) {
   BraceCount n;
   macro.Rewind();
-  while (macro.at_end == 0) {
+  while (!macro.at_end) {
     int c = macro.NextChar();
     if (c == '{') ++n.open;
     if (c == '}') ++n.close;
@@ -63,7 +63,7 @@ void collect_calls(const MacroTable& table, TMacro& macro, CallList& calls) {
     in_name = false;
   };
   macro.Rewind();
-  while (macro.at_end == 0) {
+  while (!macro.at_end) {
     int c = macro.NextChar();
     if (drop_next) {
       drop_next = false;
@@ -87,7 +87,7 @@ void collect_calls(const MacroTable& table, TMacro& macro, CallList& calls) {
 }  // namespace
 
 int CheckDuplicates(MacroTable& table) {
-  if (table.lists_built == 1) return 0;
+  if (table.lists_built) return 0;
   const auto slots = static_cast<std::size_t>(table.count);
   try {
     table.call_counts.assign(slots, 0);
@@ -115,7 +115,7 @@ int CheckDuplicates(MacroTable& table) {
       return 0;
     }
   }
-  table.lists_built = 1;
+  table.lists_built = true;
   return 1;
 }
 
@@ -143,9 +143,9 @@ int Reaches(const MacroTable& table, int slot, int target) {
 }
 
 void FreeCallLists(MacroTable& table) {
-  if (table.lists_built != 1) return;
+  if (!table.lists_built) return;
   drop_lists(table);
-  table.lists_built = 0;
+  table.lists_built = false;
 }
 
 int CheckCircular(MacroTable& table) {

@@ -86,7 +86,7 @@ int SaveMacroFile(MacroTable& table, std::string_view file_name) {
     return 0;
   }
   table.SetFileName(file_name);
-  table.saved = 1;
+  table.saved = true;
   return 1;
 }
 
@@ -112,7 +112,7 @@ void AskSaveMacroFile(MacroTable& table) {
 }
 
 void ConfirmQuitMacros(MacroTable& table) {
-  while (table.saved == 0) {
+  while (!table.saved) {
     if (!table.file_name.empty())
       screen().write("\nThe Macro File \"" + table.file_name + "\" has changed. \nDo you want to save it? (Y/n)");
     else

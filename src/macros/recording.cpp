@@ -35,19 +35,19 @@ void RecordMacroCommand(MacroTable& table) {
 }
 
 int StartRecording(MacroTable& table, KeyCode key) {
-  if (table.recording == 1) return 0;
+  if (table.recording) return 0;
   drop_recorded_text(table);
   auto buffer = std::make_unique<ChunkBuffer>(ChunkBuffer::kRecordingCapacity);
   if (buffer->capacity() == 0) return 0;
   table.text = std::move(buffer);
   table.recording_key = key;
-  table.recording = 1;
+  table.recording = true;
   table.recorded_count = 0;
   return 1;
 }
 
 void RecordKey(MacroTable& table, int c) {
-  if (table.recording != 1) return;
+  if (!table.recording) return;
   if (c == kEsc) {
     FinishRecording(table);
     return;
@@ -63,7 +63,7 @@ void RecordKey(MacroTable& table, int c) {
 }
 
 int FinishRecording(MacroTable& table) {
-  table.recording = 0;
+  table.recording = false;
   int slot = table.FindMacro(table.recording_key);
   const bool new_slot = slot < 0;
   if (new_slot) {
@@ -90,6 +90,6 @@ int FinishRecording(MacroTable& table) {
   table.keys[index] = table.recording_key;
   if (new_slot) ++table.count;
   CheckCircular(table);
-  table.saved = 0;
+  table.saved = false;
   return 1;
 }

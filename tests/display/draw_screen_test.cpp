@@ -75,13 +75,13 @@ TEST(DrawScreen, LongViewsEndAsTheFullDrawingDoes) {
       if (random.between(0, 10) < density) z = {random.part(), random.part()};
     for (Complex& z : calc.stack) z = {random.part(), random.part()};
     calc.mem_display_mode = static_cast<MemDisplayMode>(round % 4);
-    calc.show_complex = random.one_in(5) ? 0 : 1;
+    calc.show_complex = !random.one_in(5);
     calc.precision = random.between(1, 13);
     calc.number_format = static_cast<NumberFormat>(random.between(0, 2));
     calc.angle_mode = static_cast<AngleMode>(random.between(0, 2));
     MacroTable table;
     table.count = random.one_in(3) ? 1 : 0;
-    table.recording = random.one_in(4) ? 1 : 0;
+    table.recording = random.one_in(4);
     table.recording_key = 0x3B;
     const int shown = random.between(1, 70);
 

@@ -130,7 +130,7 @@ struct ComplexCase {
   NumberFormat number_format;
   int precision;
   AngleMode angle_mode;
-  int show_complex;
+  bool show_complex;
   const char* line;
 };
 
@@ -142,7 +142,7 @@ class StackEntryText : public ::testing::TestWithParam<ComplexCase> {
 // The stack line is the cartesian text, " = " and the polar text, or the real
 // part alone; composing it here keeps the test on the three formatters.
 std::string entry_text(Complex z) {
-  if (calc.show_complex == 0) return format_number(z.real());
+  if (!calc.show_complex) return format_number(z.real());
   return format_cartesian(z) + " = " + format_polar(z);
 }
 

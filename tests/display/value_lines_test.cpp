@@ -32,7 +32,7 @@ TEST_F(ValueLines, StackEntryEndsItsLine) {
 
 struct MemoryCase {
   int mode;
-  int show_complex;
+  bool show_complex;
   const char* text;  // as the row reads, trailing blanks trimmed
   int end_column;
 };

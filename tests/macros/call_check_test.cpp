@@ -79,9 +79,9 @@ TEST_P(CallCheck, ReportsTheFirstProblemAndChangesNothing) {
   EXPECT_EQ(s.keys_left(), c.report.empty() ? 2u : 1u);
 
   EXPECT_EQ(t.count, static_cast<int>(c.macros.size()));
-  EXPECT_EQ(t.lists_built, 0);
+  EXPECT_EQ(t.lists_built, false);
   EXPECT_TRUE(t.call_lists.empty());
-  for (int i = 0; i < t.count; ++i) EXPECT_EQ(t.macros[static_cast<std::size_t>(i)]->at_end, 1);
+  for (int i = 0; i < t.count; ++i) EXPECT_EQ(t.macros[static_cast<std::size_t>(i)]->at_end, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, CallCheck, ::testing::ValuesIn(kCases),
@@ -115,12 +115,12 @@ TEST(CallCheck, ListsAreBuiltOnceUntilFreed) {
   add_macro(t, "f1", "{@a}{@b}{f1}");
   add_macro(t, "@a", "1");
   ASSERT_EQ(CheckDuplicates(t), 1);
-  EXPECT_EQ(t.lists_built, 1);
+  EXPECT_EQ(t.lists_built, true);
   EXPECT_EQ(t.call_counts, (std::vector<int>{3, 0}));
   EXPECT_EQ(t.call_lists[0], (CallList{1, -1, 0}));
   EXPECT_EQ(CheckDuplicates(t), 0);
   FreeCallLists(t);
-  EXPECT_EQ(t.lists_built, 0);
+  EXPECT_EQ(t.lists_built, false);
   EXPECT_EQ(CheckDuplicates(t), 1);
   FreeCallLists(t);
 }

@@ -174,16 +174,16 @@ TEST(Commands, SettingsWordsSetTheirValues) {
   s.run();
   EXPECT_EQ(calc.angle_mode, AngleMode::kRadians);
   EXPECT_EQ(calc.number_format, NumberFormat::kScientific);
-  EXPECT_EQ(calc.show_complex, 0);
+  EXPECT_EQ(calc.show_complex, false);
   EXPECT_EQ(calc.mem_display_mode, MemDisplayMode::kHidden);
-  EXPECT_EQ(calc.slow_macros, 1);
+  EXPECT_EQ(calc.slow_macros, true);
   Session t;
   t.type("p<enter>fix<enter>memb<enter>MEMC<enter>slowmacro<enter>fastmacro<enter>");
   t.run();
   EXPECT_EQ(calc.angle_mode, AngleMode::kPiUnits);
   EXPECT_EQ(calc.number_format, NumberFormat::kFixed);
   EXPECT_EQ(calc.mem_display_mode, MemDisplayMode::kCartesian);
-  EXPECT_EQ(calc.slow_macros, 0);
+  EXPECT_EQ(calc.slow_macros, false);
 }
 
 TEST(Commands, ClearAllKeepsSizesAndSettings) {
