@@ -64,7 +64,7 @@ void slow_play_pause(int c) {
 
 }  // namespace
 
-int StartMacro(MacroTable& table, KeyCode key) {
+bool StartMacro(MacroTable& table, KeyCode key) {
   // Whatever happens to this call, a macro that ended on it no longer waits:
   // beneath a started call it is popped once the call ends, otherwise at the
   // next question whether a macro runs.
@@ -73,19 +73,19 @@ int StartMacro(MacroTable& table, KeyCode key) {
     ~CallSettled() { table.ended_on_call = false; }
   } settled{table};
   const int slot = table.FindMacro(key);
-  if (slot < 0 || macro_in(table, slot) == nullptr) return 0;
+  if (slot < 0 || macro_in(table, slot) == nullptr) return false;
   if (table.call_stack.contains(slot)) {
     refuse_circular_call(key);
-    return 0;
+    return false;
   }
   try {
     table.call_stack.push(slot);
   } catch (const std::bad_alloc&) {
-    return 0;
+    return false;
   }
   table.current = slot;
   macro_in(table, slot)->Rewind();
-  return 1;
+  return true;
 }
 
 void NoCallFollows(MacroTable& table) { table.ended_on_call = false; }

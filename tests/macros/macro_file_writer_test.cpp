@@ -94,7 +94,7 @@ TEST_F(SaveMacroFileTest, AnyAnswerButNChoosesTheReadableForm) {
     SCOPED_TRACE(c.answer);
     keys(c.answer);
     table.saved = false;
-    EXPECT_EQ(SaveMacroFile(table, "out.mac"), 1);
+    EXPECT_EQ(SaveMacroFile(table, "out.mac"), true);
     EXPECT_EQ(read_bytes("out.mac"), c.written);
     EXPECT_EQ(table.saved, true);
     EXPECT_EQ(table.file_name, "out.mac");
@@ -105,7 +105,7 @@ TEST_F(SaveMacroFileTest, AnyAnswerButNChoosesTheReadableForm) {
 TEST_F(SaveMacroFileTest, ReplacesAnExistingFileWhole) {
   write_bytes("out.mac", std::string(5000, 'x'));
   keys("n");
-  EXPECT_EQ(SaveMacroFile(table, "out.mac"), 1);
+  EXPECT_EQ(SaveMacroFile(table, "out.mac"), true);
   EXPECT_EQ(read_bytes("out.mac"), "f1 1+2\n\n");
   EXPECT_EQ(dir.listing(), "out.mac");
 }
@@ -118,7 +118,7 @@ TEST_F(SaveMacroFileTest, AFileThatCannotBeWrittenIsReportedAndChangesNothing) {
     keys("n ");
     table.saved = false;
     table.file_name = "before.mac";
-    EXPECT_EQ(SaveMacroFile(table, name), 0);
+    EXPECT_EQ(SaveMacroFile(table, name), false);
     EXPECT_EQ(table.saved, false);
     EXPECT_EQ(table.file_name, "before.mac");
     EXPECT_EQ(screen().line(3), "Cannot write " + std::string(name) + ".  Hit any key to continue..");
@@ -131,7 +131,7 @@ TEST_F(SaveMacroFileTest, AFileThatCannotBeWrittenIsReportedAndChangesNothing) {
 TEST_F(SaveMacroFileTest, KeepsTheFileNameTo59Characters) {
   const std::string name(70, 'n');
   keys("n");
-  EXPECT_EQ(SaveMacroFile(table, name), 1);
+  EXPECT_EQ(SaveMacroFile(table, name), true);
   EXPECT_EQ(table.file_name, name.substr(0, 59));
   EXPECT_EQ(read_bytes(name), "f1 1+2\n\n");
 }

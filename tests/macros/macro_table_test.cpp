@@ -62,7 +62,7 @@ TEST(MacroTable, ClearMacrosStopsPlay) {
   Session s;
   MacroTable& t = s.table();
   add_macro(t, "f1", "1;2;");
-  ASSERT_EQ(StartMacro(t, KeyNameToCode("f1")), 1);
+  ASSERT_EQ(StartMacro(t, KeyNameToCode("f1")), true);
   t.ClearMacros();
   EXPECT_EQ(t.current, -1);
   EXPECT_TRUE(t.call_stack.empty());
@@ -75,7 +75,7 @@ TEST(MacroTable, ClearMacrosAbandonsARunningRecording) {
   Session s;
   MacroTable& t = s.table();
   add_macro(t, "f1", "1");
-  ASSERT_EQ(StartRecording(t, KeyNameToCode("@r")), 1);
+  ASSERT_EQ(StartRecording(t, KeyNameToCode("@r")), true);
   RecordKey(t, '5');
   t.ClearMacros();
   EXPECT_EQ(t.recording, false);
