@@ -14,7 +14,7 @@
 
 namespace {
 
-void set_format(int number_format, int precision) {
+void set_format(NumberFormat number_format, int precision) {
   reset_calc_state();
   calc.number_format = number_format;
   calc.precision = precision;
@@ -24,7 +24,7 @@ void set_format(int number_format, int precision) {
 constexpr double kValues[] = {1234.5678, 1.0 / 3, 1e-300, 1.7976931348623157e308, 5e-324, 1e300, 1.5};
 
 void BM_format_number(benchmark::State& state) {
-  set_format(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  set_format(static_cast<NumberFormat>(state.range(1)), static_cast<int>(state.range(2)));
   const double v = kValues[state.range(0)];
   for (auto _ : state) benchmark::DoNotOptimize(format_number(v));
 }
@@ -42,7 +42,7 @@ BENCHMARK(BM_format_number)
     ->Args({5, 1, 3});   // 1e300 in fixed notation: 301 digits
 
 void BM_format_stack_entry(benchmark::State& state) {
-  set_format(0, 3);
+  set_format(NumberFormat::kGeneral, 3);
   const Complex z{3.25, -4.5};
   for (auto _ : state) benchmark::DoNotOptimize(format_cartesian(z) + " = " + format_polar(z));
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    loan.InitialPrincipal, loan.Payment, loan.PrepaidClosingCosts, loan.ClosingCostsPoints}) {
     if (!std::isfinite(v)) std::abort();
   }
-  if (loan.Inconsistent != 1) std::abort();
+  if (!loan.Inconsistent) std::abort();
   // What was read writes back in the file's own form, which reads again whole.
   Loan again;
   if (read_loan_figures(loan_data_text(loan), again) != 8) std::abort();

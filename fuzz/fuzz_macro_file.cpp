@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(loaded == table.count);
   check(table.count >= 0 && table.count <= MacroTable::kMaxMacros);
   check(table.text == nullptr && table.text_length == 0);
-  check(table.current == -1 && table.call_stack.empty() && table.lists_built == 0);
-  check(table.saved == 1);
+  check(table.current == -1 && table.call_stack.empty() && !table.lists_built);
+  check(table.saved);
   const bool too_long = fuzz_support::text_length_as_read({reinterpret_cast<const char*>(data), size}) > static_cast<std::size_t>(kMaxMacroFileText);
   check(table.file_name == (too_long ? "" : "fuzz.mac"));
   if (too_long) check(table.count == 0);

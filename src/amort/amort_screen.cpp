@@ -69,7 +69,7 @@ void write_term_line(const Loan& loan) {
   write_label("Term ");
   screen().write(format_text("%12g", loan.Nyears));
   screen().write("    figures are ");
-  if (loan.Inconsistent != 0) screen().write("in");
+  if (loan.Inconsistent) screen().write("in");
   screen().write("consistant\n");
 }
 
@@ -162,7 +162,7 @@ void run_amortization(Loan& loan) {
   for (;;) {
     // The APR is worked out afresh for every redraw while the figures agree;
     // when it cannot be found it is not shown rather than shown stale.
-    bool show_apr = loan.Inconsistent == 0 && solve_rate(loan, RateMode::apr);
+    bool show_apr = !loan.Inconsistent && solve_rate(loan, RateMode::apr);
     draw_amortization_screen(loan, show_apr);
     flush_keyboard();
     int key = read_accepted_key();

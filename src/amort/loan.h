@@ -1,15 +1,13 @@
 #pragma once
 // One loan: its eight figures and whether they are known to agree.
 
-#include <cstdint>
-
 struct Loan {
-  // 1 while the figures may disagree, 0 after a solver made them agree.
-  std::int16_t Inconsistent = 1;
+  // True while the figures may disagree, false after a solver made them agree.
+  bool Inconsistent = true;
   double Nyears = 30;            // term in years, may be fractional
   double PeriodsPerYear = 12;    // payments per year
   double YearlyRate = 0.116271;  // a fraction: 0.10 is 10 %
-  double YearlyRateAPR = 0;      // meaningful only while Inconsistent is 0
+  double YearlyRateAPR = 0;      // meaningful only while Inconsistent is false
   double InitialPrincipal = 100000;
   double Payment = 0;  // per period; the screen solves it at once
   double PrepaidClosingCosts = 1000;

@@ -11,7 +11,7 @@ namespace {
 constexpr double kSmallestPeriodsForRescale = 1e-5;
 
 void set_field(Loan& loan, double& field, double value) {
-  if (value != field) loan.Inconsistent = 1;
+  if (value != field) loan.Inconsistent = true;
   field = value;
 }
 

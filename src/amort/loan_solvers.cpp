@@ -75,7 +75,7 @@ NewtonResult newton_rate_per_period(double a, double n, double start) {
 
 void store(Loan& loan, double Loan::*field, double value) {
   loan.*field = value;
-  loan.Inconsistent = 0;
+  loan.Inconsistent = false;
 }
 
 bool solve_into(Loan& loan, double Loan::*field, const Solution& solution) {

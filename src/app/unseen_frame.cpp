@@ -82,7 +82,7 @@ bool quiet_line_ahead() {
 }  // namespace
 
 bool frame_unseen(const CommandLoopState& state, const MacroTable& table) {
-  if (table.current != -1 || table.recording != 0) return false;
+  if (table.current != -1 || table.recording) return false;
   if (state.pending_macro_key != 0 || state.last_key_from_macro) return false;
   return quiet_line_ahead();
 }

@@ -18,6 +18,10 @@ inline constexpr Complex kImaginaryUnit{0.0, 1.0};
 // Divisors, logarithm arguments and power factors below this are refused.
 inline constexpr double kDivisorThreshold = 1e-100;
 
+enum class AngleMode { kDegrees = 0, kRadians = 1, kPiUnits = 2 };
+enum class NumberFormat { kGeneral = 0, kFixed = 1, kScientific = 2 };
+enum class MemDisplayMode { kPolar = 0, kCartesian = 1, kBoth = 2, kHidden = 3 };
+
 struct CalcState {
   // Entry 0 is x, entry 1 y, entry 2 z. Always full: empty entries hold (0, 0).
   ComplexStack stack;
@@ -25,12 +29,12 @@ struct CalcState {
   int stack_size = 0;   // 0 while no stack exists
   int memory_size = 0;  // 0 while no memory exists
   int stack_display_size = 4;
-  int angle_mode = 0;      // 0 degrees, 1 radians, 2 units of pi
-  int precision = 3;       // 1 to 13
-  int number_format = 0;   // 0 general, 1 fixed, 2 scientific
-  int show_complex = 1;    // 1 real and imaginary parts, 0 real part only
-  int mem_display_mode = 0;  // 0 polar, 1 cartesian, 2 both, 3 hidden
-  int slow_macros = 0;     // 1 macros play one key at a time
+  AngleMode angle_mode = AngleMode::kDegrees;
+  int precision = 3;  // 1 to 13
+  NumberFormat number_format = NumberFormat::kGeneral;
+  bool show_complex = true;  // false: the real part only
+  MemDisplayMode mem_display_mode = MemDisplayMode::kPolar;
+  bool slow_macros = false;  // macros play one key at a time
 };
 
 extern CalcState calc;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kShownModulus = 1e-100;
 constexpr int kSecondColumn = 40;
-constexpr int kBothForms = 2;
 
 // The modulus lies between the larger part and sqrt(2) times it, so it needs
 // computing only when the larger part is near the threshold; there it is
@@ -86,7 +85,7 @@ int next_candidate(int i, int registers) {
 
 int register_count() { return std::min(calc.memory_size, static_cast<int>(calc.memory.size())); }
 
-bool one_per_line() { return calc.mem_display_mode == kBothForms; }
+bool one_per_line() { return calc.mem_display_mode == MemDisplayMode::kBoth; }
 
 }  // namespace
 

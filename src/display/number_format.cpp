@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kFixed = 1;
-constexpr int kScientific = 2;
 constexpr int kMinPrecision = 1;
 constexpr int kMaxPrecision = 13;
 // The digits the scientific form reads at the highest precision.
@@ -56,33 +54,33 @@ std::string fixed_text_of(double magnitude, DecimalDigits d, int precision) {
   return fixed_text(d, precision);
 }
 
-std::string magnitude_text(double magnitude, int number_format, int precision) {
+std::string magnitude_text(double magnitude, NumberFormat number_format, int precision) {
   // Enough digits for the scientific form and for fixed forms of values
   // below 10^(kFirstDigits - precision - 2); larger fixed forms ask again.
   const DecimalDigits d = leading_decimal_digits(magnitude, kFirstDigits);
-  if (number_format == kFixed) return fixed_text_of(magnitude, d, precision);
-  if (number_format == kScientific) return scientific_text(d, precision);
+  if (number_format == NumberFormat::kFixed) return fixed_text_of(magnitude, d, precision);
+  if (number_format == NumberFormat::kScientific) return scientific_text(d, precision);
   // General: the notation follows the exponent of the value before rounding.
   if (d.exponent >= -4 && d.exponent <= precision) return fixed_text_of(magnitude, d, precision);
   return scientific_text(d, precision);
 }
 
-double angle_in_unit(double theta, int angle_mode) {
+double angle_in_unit(double theta, AngleMode angle_mode) {
   switch (angle_mode) {
-    case 1:
+    case AngleMode::kRadians:
       return theta;
-    case 2:
+    case AngleMode::kPiUnits:
       return theta / kPi;
     default:
       return 180.0 * theta / kPi;
   }
 }
 
-const char* unit_text(int angle_mode) {
+const char* unit_text(AngleMode angle_mode) {
   switch (angle_mode) {
-    case 1:
+    case AngleMode::kRadians:
       return " rad";
-    case 2:
+    case AngleMode::kPiUnits:
       return " pi rad";
     default:
       return " degrees";
@@ -91,10 +89,10 @@ const char* unit_text(int angle_mode) {
 
 }  // namespace
 
-std::string format_real(double v, int number_format, int precision) {
+std::string format_real(double v, NumberFormat number_format, int precision) {
   precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
   if (std::isnan(v)) return "nan";
-  if (v == 0) return number_format == kScientific ? "0e+00" : "0";
+  if (v == 0) return number_format == NumberFormat::kScientific ? "0e+00" : "0";
   const std::string sign = v < 0 ? "-" : "";
   if (std::isinf(v)) return sign + "inf";
   return sign + magnitude_text(std::fabs(v), number_format, precision);
@@ -114,6 +112,6 @@ std::string format_polar(Complex z) {
   // hypot cannot overflow for parts whose squares would.
   const double modulus = std::hypot(z.real(), z.imag());
   const double angle = angle_in_unit(principal_argument(z), calc.angle_mode);
-  return format_number(modulus) + " @ " + format_real(angle, kFixed, calc.precision) +
+  return format_number(modulus) + " @ " + format_real(angle, NumberFormat::kFixed, calc.precision) +
          unit_text(calc.angle_mode);
 }

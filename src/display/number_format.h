@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/calc_state.h"
 #include "core/complex.h"
 
 // v under `number_format` and `precision`: general, fixed or scientific.
@@ -13,6 +14,6 @@ std::string format_cartesian(Complex z);
 // modulus " @ " angle unit; the angle always in fixed notation.
 std::string format_polar(Complex z);
 
-// The same rules with the settings given: number_format 0 general, 1 fixed,
-// 2 scientific; precision is the count of decimal places (clamped to 1..13).
-std::string format_real(double v, int number_format, int precision);
+// The same rules with the settings given; precision is the count of decimal
+// places (clamped to 1..13).
+std::string format_real(double v, NumberFormat number_format, int precision);

@@ -7,11 +7,11 @@
 
 namespace {
 
-const char* format_word(int number_format) {
+const char* format_word(NumberFormat number_format) {
   switch (number_format) {
-    case 1:
+    case NumberFormat::kFixed:
       return "fix";
-    case 2:
+    case NumberFormat::kScientific:
       return "sci";
     default:
       return "gen";
@@ -37,5 +37,5 @@ void show_macro_file_line(std::string_view file_name) {
   Screen& s = screen();
   s.write("MacroFile \"");
   s.write(file_name);
-  s.write(calc.slow_macros == 1 ? "\"  slow" : "\"  fast");
+  s.write(calc.slow_macros ? "\"  slow" : "\"  fast");
 }

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kPolarColumn = 40;
 
-enum MemDisplayMode { kPolar = 0, kCartesian = 1, kBoth = 2 };
-
 void write_both_forms_aligned(Complex z) {
   screen().write(format_cartesian(z) + " = ");
   if (screen().column() < kPolarColumn) screen().move_to(kPolarColumn, screen().row());
@@ -19,7 +17,7 @@ void write_both_forms_aligned(Complex z) {
 }  // namespace
 
 void show_stack_entry(Complex z) {
-  if (calc.show_complex != 0)
+  if (calc.show_complex)
     screen().write(format_cartesian(z) + " = " + format_polar(z));
   else
     screen().write(format_number(z.real()));
@@ -29,18 +27,18 @@ void show_stack_entry(Complex z) {
 void show_one_memory(int i) {
   if (i < 0 || i >= calc.memory_size || static_cast<std::size_t>(i) >= calc.memory.size()) return;
   const Complex z = calc.memory[static_cast<std::size_t>(i)];
-  if (calc.show_complex == 0) {
+  if (!calc.show_complex) {
     screen().write(format_number(z.real()));
     return;
   }
   switch (calc.mem_display_mode) {
-    case kPolar:
+    case MemDisplayMode::kPolar:
       screen().write(format_polar(z));
       break;
-    case kCartesian:
+    case MemDisplayMode::kCartesian:
       screen().write(format_cartesian(z));
       break;
-    case kBoth:
+    case MemDisplayMode::kBoth:
       write_both_forms_aligned(z);
       break;
     default:

@@ -42,7 +42,7 @@ struct BraceCount {
 BraceCount count_braces(TMacro& macro) {
   BraceCount n;
   macro.Rewind();
-  while (macro.at_end == 0) {
+  while (!macro.at_end) {
     int c = macro.NextChar();
     if (c == '{') ++n.open;
     if (c == '}') ++n.close;
@@ -63,7 +63,7 @@ void collect_calls(const MacroTable& table, TMacro& macro, CallList& calls) {
     in_name = false;
   };
   macro.Rewind();
-  while (macro.at_end == 0) {
+  while (!macro.at_end) {
     int c = macro.NextChar();
     if (drop_next) {
       drop_next = false;
@@ -86,15 +86,15 @@ void collect_calls(const MacroTable& table, TMacro& macro, CallList& calls) {
 
 }  // namespace
 
-int CheckDuplicates(MacroTable& table) {
-  if (table.lists_built == 1) return 0;
+bool CheckDuplicates(MacroTable& table) {
+  if (table.lists_built) return false;
   const auto slots = static_cast<std::size_t>(table.count);
   try {
     table.call_counts.assign(slots, 0);
     table.call_lists.assign(slots, CallList{});
   } catch (const std::bad_alloc&) {
     report_no_memory(table);
-    return 0;
+    return false;
   }
 
   for (std::size_t i = 0; i < slots; ++i) {
@@ -104,7 +104,7 @@ int CheckDuplicates(MacroTable& table) {
       drop_lists(table);
       report_and_wait("Number of {s does not equal number of }s in macro " +
                       KeyCodeToName(table.keys[i]) + "   hit any key ..");
-      return 0;
+      return false;
     }
     table.call_counts[i] = braces.close;
     try {
@@ -112,16 +112,16 @@ int CheckDuplicates(MacroTable& table) {
       collect_calls(table, macro, table.call_lists[i]);
     } catch (const std::bad_alloc&) {
       report_no_memory(table);
-      return 0;
+      return false;
     }
   }
-  table.lists_built = 1;
-  return 1;
+  table.lists_built = true;
+  return true;
 }
 
-int Reaches(const MacroTable& table, int slot, int target) {
+bool Reaches(const MacroTable& table, int slot, int target) {
   const auto slots = table.call_lists.size();
-  if (slot < 0 || static_cast<std::size_t>(slot) >= slots) return 0;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= slots) return false;
   std::vector<char> entered(slots, 0);
   std::vector<int> to_search{slot};
   entered[static_cast<std::size_t>(slot)] = 1;
@@ -129,7 +129,7 @@ int Reaches(const MacroTable& table, int slot, int target) {
     const CallList& calls = table.call_lists[static_cast<std::size_t>(to_search.back())];
     to_search.pop_back();
     for (int callee : calls)
-      if (callee == target) return 1;
+      if (callee == target) return true;
     // Pushed in reverse so that the callees are searched in list order.
     for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
       int callee = *it;
@@ -139,17 +139,17 @@ int Reaches(const MacroTable& table, int slot, int target) {
       to_search.push_back(callee);
     }
   }
-  return 0;
+  return false;
 }
 
 void FreeCallLists(MacroTable& table) {
-  if (table.lists_built != 1) return;
+  if (!table.lists_built) return;
   drop_lists(table);
-  table.lists_built = 0;
+  table.lists_built = false;
 }
 
-int CheckCircular(MacroTable& table) {
-  if (CheckDuplicates(table) == 0) return 0;
+bool CheckCircular(MacroTable& table) {
+  if (!CheckDuplicates(table)) return false;
   KeyCode key = 0;
   for (int i = 0; i < table.count; ++i) {
     if (Reaches(table, i, i)) {
@@ -158,10 +158,10 @@ int CheckCircular(MacroTable& table) {
     }
   }
   FreeCallLists(table);
-  if (key == 0) return 0;
+  if (key == 0) return false;
   screen().write("\nCircular reference on key " + KeyCodeToName(key) +
                  "\nThis is only the first one found, there may be more.\nHit any key to continue..");
   flush_keyboard();
   read_whole_key();
-  return 1;
+  return true;
 }

@@ -5,14 +5,14 @@
 
 #include "macros/macro_table.h"
 
-// The whole check; 1 if a circular reference was reported, else 0 (also when
-// the brace test failed).
-int CheckCircular(MacroTable& table);
-// Builds call_counts and call_lists; 1 on success, 0 after reporting a
+// The whole check; true if a circular reference was reported, else false
+// (also when the brace test failed).
+bool CheckCircular(MacroTable& table);
+// Builds call_counts and call_lists; true on success, false after reporting a
 // problem or when the lists exist already. Leaves every body at its end.
-int CheckDuplicates(MacroTable& table);
+bool CheckDuplicates(MacroTable& table);
 // Whether the macro in slot reaches target through one or more calls. Walks
 // the call lists with its own stack, so any depth of calls is safe.
-int Reaches(const MacroTable& table, int slot, int target);
+bool Reaches(const MacroTable& table, int slot, int target);
 // Releases the call lists, if they exist.
 void FreeCallLists(MacroTable& table);

@@ -23,24 +23,25 @@ bool ChunkBuffer::AddBlock() {
   }
 }
 
-int ChunkBuffer::Append(char c) {
-  if (capacity_ == 0) return 0;
-  if (blocks_.back().used == capacity_ && !AddBlock()) return 0;
+bool ChunkBuffer::Append(char c) {
+  if (capacity_ == 0) return false;
+  if (blocks_.back().used == capacity_ && !AddBlock()) return false;
   Block& last = blocks_.back();
   last.data[static_cast<std::size_t>(last.used++)] = c;
-  return 1;
+  return true;
 }
 
 int ChunkBuffer::AppendText(std::string_view text) {
   int stored = 0;
-  for (char c : text) stored += Append(c);
+  for (char c : text)
+    if (Append(c)) ++stored;
   return stored;
 }
 
-int ChunkBuffer::RemoveLast() {
+bool ChunkBuffer::RemoveLast() {
   if (blocks_.back().used == 0 && blocks_.size() > 1) blocks_.pop_back();
   if (blocks_.back().used > 0) --blocks_.back().used;
-  return 1;
+  return true;
 }
 
 int ChunkBuffer::size() const {

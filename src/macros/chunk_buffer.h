@@ -18,14 +18,14 @@ class ChunkBuffer {
   explicit ChunkBuffer(int capacity);
 
   // Stores c after the last character, starting a new block when the last one
-  // is full. 1, or 0 when no block could be had (the character is lost).
-  int Append(char c);
+  // is full. False when no block could be had (the character is lost).
+  bool Append(char c);
   // Appends every character of text; the number stored.
   int AppendText(std::string_view text);
   // Removes the last character. A last block that is already empty when a
   // removal reaches it is released first. Does nothing on an empty text.
-  // Always 1.
-  int RemoveLast();
+  // Always true.
+  bool RemoveLast();
   // Character i of the text; 0 for any i outside it.
   unsigned char CharAt(int i) const;
   // Copies characters i, i + 1, ... into out, at most n of them, stopping

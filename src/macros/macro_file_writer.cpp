@@ -70,13 +70,13 @@ bool overwrite_confirmed(const std::string& name) {
 
 }  // namespace
 
-int SaveMacroFile(MacroTable& table, std::string_view file_name) {
+bool SaveMacroFile(MacroTable& table, std::string_view file_name) {
   screen().write("\nSave in more readable form (Y/n)? ");
   const MacroFileForm form = read_answer_key() == 'N' ? MacroFileForm::compact : MacroFileForm::readable;
   bool written = false;
   try {
     std::optional<std::string> text = file_text(table, form);
-    if (!text) return 0;
+    if (!text) return false;
     show_screen_now();
     written = write_file_atomically(file_name, *text);
   } catch (const std::bad_alloc&) {
@@ -84,11 +84,11 @@ int SaveMacroFile(MacroTable& table, std::string_view file_name) {
   }
   if (!written) {
     report_and_wait("Cannot write " + std::string(file_name) + ".");
-    return 0;
+    return false;
   }
   table.SetFileName(file_name);
-  table.saved = 1;
-  return 1;
+  table.saved = true;
+  return true;
 }
 
 void AskSaveMacroFile(MacroTable& table) {
@@ -113,7 +113,7 @@ void AskSaveMacroFile(MacroTable& table) {
 }
 
 void ConfirmQuitMacros(MacroTable& table) {
-  while (table.saved == 0) {
+  while (!table.saved) {
     if (!table.file_name.empty())
       screen().write("\nThe Macro File \"" + table.file_name + "\" has changed. \nDo you want to save it? (Y/n)");
     else

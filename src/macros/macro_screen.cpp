@@ -6,7 +6,7 @@ MacroLines macro_lines(const MacroTable& table) {
   MacroLines lines;
   lines.file_line = table.count > 0;
   lines.file_name = table.file_name;
-  lines.recording = table.recording == 1;
+  lines.recording = table.recording;
   if (lines.recording) lines.recording_key_name = KeyCodeToName(table.recording_key);
   return lines;
 }

@@ -18,13 +18,13 @@ void MacroTable::ClearMacros() {
 void MacroTable::StopPlay() {
   call_stack.clear();
   current = -1;
-  in_comment = 0;
-  ended_on_call = 0;
+  in_comment = false;
+  ended_on_call = false;
 }
 
 void MacroTable::AbandonRecording() {
-  if (recording == 0) return;
-  recording = 0;
+  if (!recording) return;
+  recording = false;
   recorded_count = 0;
   text.reset();
   text_length = 0;

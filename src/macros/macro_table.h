@@ -36,24 +36,24 @@ class MacroTable {
   // Play (see playback.h).
   MacroCallStack call_stack;
   int current = -1;    // slot of the macro being read, -1 if none
-  int in_comment = 0;  // 1 while a comment of the playing macro is passed over
-  // 1 from the '}' that ends the current macro's body until the call that it
+  bool in_comment = false;  // while a comment of the playing macro is passed over
+  // True from the '}' that ends the current macro's body until the call that it
   // closes has been started or found to be none: the macro keeps its place
   // on the call stack meanwhile (see playback.h).
-  int ended_on_call = 0;
+  bool ended_on_call = false;
 
   // Recording (see recording.h).
-  int recording = 0;
+  bool recording = false;
   KeyCode recording_key = 0;
   int recorded_count = 0;
 
   std::string file_name;  // macro file last loaded or saved, empty if none
-  int saved = 1;          // 1 when no macro change waits to be saved
+  bool saved = true;      // no macro change waits to be saved
 
   // The call check (see call_check.h); present only while it runs.
   std::vector<CallList> call_lists;
   std::vector<int> call_counts;
-  int lists_built = 0;
+  bool lists_built = false;
 
   // The first slot below count with this key, or -1.
   int FindMacro(KeyCode key) const;

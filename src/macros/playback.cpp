@@ -30,14 +30,14 @@ int next_macro_char(MacroTable& table) {
   TMacro& macro = *macro_in(table, table.current);
   for (;;) {
     int c = macro.NextChar();
-    if (c == '$') table.in_comment ^= 1;
-    if (table.in_comment == 0) {
-      if (c == '}' && macro.at_end == 1) table.ended_on_call = 1;
+    if (c == '$') table.in_comment = !table.in_comment;
+    if (!table.in_comment) {
+      if (c == '}' && macro.at_end) table.ended_on_call = true;
       return c;
     }
-    if (calc.slow_macros == 1) screen().put(static_cast<char>(c));
-    if (macro.at_end == 1) {  // a comment still open at the end closes there
-      table.in_comment = 0;
+    if (calc.slow_macros) screen().put(static_cast<char>(c));
+    if (macro.at_end) {  // a comment still open at the end closes there
+      table.in_comment = false;
       return '$';
     }
   }
@@ -55,7 +55,7 @@ void slow_play_pause(int c) {
     int key = read_whole_key();
     if (key == ' ') break;
     if (key == kEsc) {
-      calc.slow_macros = 0;
+      calc.slow_macros = false;
       break;
     }
   }
@@ -64,37 +64,37 @@ void slow_play_pause(int c) {
 
 }  // namespace
 
-int StartMacro(MacroTable& table, KeyCode key) {
+bool StartMacro(MacroTable& table, KeyCode key) {
   // Whatever happens to this call, a macro that ended on it no longer waits:
   // beneath a started call it is popped once the call ends, otherwise at the
   // next question whether a macro runs.
   struct CallSettled {
     MacroTable& table;
-    ~CallSettled() { table.ended_on_call = 0; }
+    ~CallSettled() { table.ended_on_call = false; }
   } settled{table};
   const int slot = table.FindMacro(key);
-  if (slot < 0 || macro_in(table, slot) == nullptr) return 0;
+  if (slot < 0 || macro_in(table, slot) == nullptr) return false;
   if (table.call_stack.contains(slot)) {
     refuse_circular_call(key);
-    return 0;
+    return false;
   }
   try {
     table.call_stack.push(slot);
   } catch (const std::bad_alloc&) {
-    return 0;
+    return false;
   }
   table.current = slot;
   macro_in(table, slot)->Rewind();
-  return 1;
+  return true;
 }
 
-void NoCallFollows(MacroTable& table) { table.ended_on_call = 0; }
+void NoCallFollows(MacroTable& table) { table.ended_on_call = false; }
 
 bool MacroRunning(MacroTable& table) {
-  if (table.ended_on_call == 1) return true;
+  if (table.ended_on_call) return true;
   while (table.current != -1) {
     const TMacro* macro = macro_in(table, table.current);
-    if (macro != nullptr && macro->at_end == 0) break;
+    if (macro != nullptr && !macro->at_end) break;
     table.call_stack.pop();
     table.current = table.call_stack.empty() ? -1 : table.call_stack.top();
   }
@@ -104,7 +104,7 @@ bool MacroRunning(MacroTable& table) {
 int NextKey(MacroTable& table) {
   NoCallFollows(table);  // a read means no call was started after the '}'
   int c = MacroRunning(table) ? next_macro_char(table) : keyboard().read_byte();
-  if (calc.slow_macros == 1 && MacroRunning(table)) slow_play_pause(c);
-  if (table.recording == 1) RecordKey(table, c);
+  if (calc.slow_macros && MacroRunning(table)) slow_play_pause(c);
+  if (table.recording) RecordKey(table, c);
   return c;
 }

@@ -8,11 +8,11 @@
 
 #include "macros/macro_table.h"
 
-// Starts the macro bound to key; 1 if it started, 0 if not. A key without a
+// Starts the macro bound to key; true if it started. A key without a
 // macro is refused silently; a macro that is already playing is refused with
 // a message and a wait for a key, and the macros playing go on. A macro whose
 // last '}' closed the call being started stays on the call stack beneath it.
-int StartMacro(MacroTable& table, KeyCode key);
+bool StartMacro(MacroTable& table, KeyCode key);
 // The line that a macro's last '}' ended starts no call: the macro ends now.
 void NoCallFollows(MacroTable& table);
 // True while a macro is being played, or a macro's last '}' has just closed a

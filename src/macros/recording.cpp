@@ -34,20 +34,20 @@ void RecordMacroCommand(MacroTable& table) {
   read_whole_key();
 }
 
-int StartRecording(MacroTable& table, KeyCode key) {
-  if (table.recording == 1) return 0;
+bool StartRecording(MacroTable& table, KeyCode key) {
+  if (table.recording) return false;
   drop_recorded_text(table);
   auto buffer = std::make_unique<ChunkBuffer>(ChunkBuffer::kRecordingCapacity);
-  if (buffer->capacity() == 0) return 0;
+  if (buffer->capacity() == 0) return false;
   table.text = std::move(buffer);
   table.recording_key = key;
-  table.recording = 1;
+  table.recording = true;
   table.recorded_count = 0;
-  return 1;
+  return true;
 }
 
 void RecordKey(MacroTable& table, int c) {
-  if (table.recording != 1) return;
+  if (!table.recording) return;
   if (c == kEsc) {
     FinishRecording(table);
     return;
@@ -62,14 +62,14 @@ void RecordKey(MacroTable& table, int c) {
     table.text->Append(static_cast<char>(c));
 }
 
-int FinishRecording(MacroTable& table) {
-  table.recording = 0;
+bool FinishRecording(MacroTable& table) {
+  table.recording = false;
   int slot = table.FindMacro(table.recording_key);
   const bool new_slot = slot < 0;
   if (new_slot) {
     if (table.count >= MacroTable::kMaxMacros) {
       drop_recorded_text(table);
-      return 0;
+      return false;
     }
     slot = table.count;
   }
@@ -83,13 +83,13 @@ int FinishRecording(MacroTable& table) {
     length = 0;
   }
   drop_recorded_text(table);
-  if (length == 0) return 0;
+  if (length == 0) return false;
 
   const auto index = static_cast<std::size_t>(slot);
   table.macros[index] = std::move(macro);
   table.keys[index] = table.recording_key;
   if (new_slot) ++table.count;
   CheckCircular(table);
-  table.saved = 0;
-  return 1;
+  table.saved = false;
+  return true;
 }

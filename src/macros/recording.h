@@ -8,13 +8,13 @@
 
 // The recordmacro command.
 void RecordMacroCommand(MacroTable& table);
-// Starts recording for key; 1 if it started. Nothing happens while a
+// Starts recording for key; true if it started. Nothing happens while a
 // recording runs already or when no buffer can be had.
-int StartRecording(MacroTable& table, KeyCode key);
+bool StartRecording(MacroTable& table, KeyCode key);
 // Records one character: ESC finishes the recording, Enter is kept as ';' and
 // Backspace removes the last kept character.
 void RecordKey(MacroTable& table, int c);
 // Stores the recording as the macro of its key: in the key's slot, or in a new
-// slot, then runs the call check. 1 if a macro was stored. A recording that
+// slot, then runs the call check. True if a macro was stored. A recording that
 // keeps no character stores nothing and leaves the key's macro as it was.
-int FinishRecording(MacroTable& table);
+bool FinishRecording(MacroTable& table);

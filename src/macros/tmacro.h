@@ -8,8 +8,8 @@ class TMacro {
   // The stored body (see NormaliseBody); no terminator is part of it.
   std::string text;
   int position = 0;
-  // 1 once the body has been read to its end; a new macro starts at its end.
-  int at_end = 1;
+  // Set once the body has been read to its end; a new macro starts at its end.
+  bool at_end = true;
 
   int length() const { return static_cast<int>(text.size()); }
 

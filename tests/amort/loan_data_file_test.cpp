@@ -70,7 +70,7 @@ TEST(LoanDataFile, ReadingBackRestoresTheFiguresToSixDigits) {
   Loan written = defaults_with_payment(1000.0003833702771852);
   written.Nyears = 17.992148076821588;
   Loan read;
-  read.Inconsistent = 0;
+  read.Inconsistent = false;
   EXPECT_EQ(read_loan_figures(loan_data_text(written), read), 8);
   EXPECT_EQ(read.Payment, 1000);  // not the solver's 1000.00038
   EXPECT_EQ(read.Nyears, 17.9921);
@@ -78,7 +78,7 @@ TEST(LoanDataFile, ReadingBackRestoresTheFiguresToSixDigits) {
   EXPECT_EQ(read.YearlyRateAPR, 0.118933);
   EXPECT_EQ(read.InitialPrincipal, 100000);
   EXPECT_EQ(read.ClosingCostsPoints, 0.01);
-  EXPECT_EQ(read.Inconsistent, 0);  // the mark is not part of the file
+  EXPECT_EQ(read.Inconsistent, false);  // the mark is not part of the file
 }
 
 TEST(LoanDataFile, LinesAreReadByPositionWhateverTheirKeys) {
@@ -116,7 +116,7 @@ TEST_P(DamagedFiles, KeepTheFiguresFromTheFirstBadValueOn) {
   EXPECT_EQ(loan.Nyears, d.nyears) << d.what;
   EXPECT_EQ(loan.PeriodsPerYear, d.periods) << d.what;
   EXPECT_EQ(loan.ClosingCostsPoints, defaults.ClosingCostsPoints) << d.what;
-  EXPECT_EQ(loan.Inconsistent, 1) << d.what;
+  EXPECT_EQ(loan.Inconsistent, true) << d.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

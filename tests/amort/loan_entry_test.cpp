@@ -19,7 +19,7 @@ namespace {
 Loan consistent_defaults() {
   Loan loan;
   loan.Payment = 1000;
-  loan.Inconsistent = 0;
+  loan.Inconsistent = false;
   return loan;
 }
 
@@ -28,7 +28,7 @@ struct Entry {
   double v;
   double Loan::*field;
   double stored;
-  std::int16_t mark;
+  bool mark;
 };
 
 void PrintTo(const Entry& c, std::ostream* os) { *os << static_cast<char>(c.key) << " " << c.v; }
@@ -45,28 +45,28 @@ TEST_P(Entries, StoreTheConvertedValueAndMarkAChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Entries,
-    ::testing::Values(Entry{'P', 800, &Loan::Payment, 800, 1},
-                      Entry{'I', 10, &Loan::YearlyRate, 0.10, 1},
-                      Entry{'T', 15.5, &Loan::Nyears, 15.5, 1},
-                      Entry{'Y', 24, &Loan::PeriodsPerYear, 24, 1},
-                      Entry{'L', 250000, &Loan::InitialPrincipal, 250000, 1},
-                      Entry{'R', 0, &Loan::PrepaidClosingCosts, 0, 1},
-                      Entry{'N', 2.5, &Loan::ClosingCostsPoints, 0.025, 1},
+    ::testing::Values(Entry{'P', 800, &Loan::Payment, 800, true},
+                      Entry{'I', 10, &Loan::YearlyRate, 0.10, true},
+                      Entry{'T', 15.5, &Loan::Nyears, 15.5, true},
+                      Entry{'Y', 24, &Loan::PeriodsPerYear, 24, true},
+                      Entry{'L', 250000, &Loan::InitialPrincipal, 250000, true},
+                      Entry{'R', 0, &Loan::PrepaidClosingCosts, 0, true},
+                      Entry{'N', 2.5, &Loan::ClosingCostsPoints, 0.025, true},
                       // The values already stored leave the mark alone.
-                      Entry{'P', 1000, &Loan::Payment, 1000, 0},
-                      Entry{'T', 30, &Loan::Nyears, 30, 0},
-                      Entry{'Y', 12, &Loan::PeriodsPerYear, 12, 0},
-                      Entry{'L', 100000, &Loan::InitialPrincipal, 100000, 0},
-                      Entry{'R', 1000, &Loan::PrepaidClosingCosts, 1000, 0},
-                      Entry{'N', 1, &Loan::ClosingCostsPoints, 0.01, 0},
-                      Entry{'I', 11.6271, &Loan::YearlyRate, 0.116271, 0}));
+                      Entry{'P', 1000, &Loan::Payment, 1000, false},
+                      Entry{'T', 30, &Loan::Nyears, 30, false},
+                      Entry{'Y', 12, &Loan::PeriodsPerYear, 12, false},
+                      Entry{'L', 100000, &Loan::InitialPrincipal, 100000, false},
+                      Entry{'R', 1000, &Loan::PrepaidClosingCosts, 1000, false},
+                      Entry{'N', 1, &Loan::ClosingCostsPoints, 0.01, false},
+                      Entry{'I', 11.6271, &Loan::YearlyRate, 0.116271, false}));
 
 TEST(LoanEntry, AnEqualValueKeepsAnEarlierMark) {
   std::optional<Loan> changed = loan_after_entry(consistent_defaults(), 'I', 10);
   ASSERT_TRUE(changed);
   std::optional<Loan> again = loan_after_entry(*changed, 'T', 30);
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->Inconsistent, 1);
+  EXPECT_EQ(again->Inconsistent, true);
 }
 
 struct PeriodsCase {
@@ -127,7 +127,7 @@ TEST_P(Overflows, AreRefusedAndChangeNothing) {
   EXPECT_EQ(entered.Payment, loan.Payment) << o.what;
   EXPECT_EQ(entered.PeriodsPerYear, loan.PeriodsPerYear) << o.what;
   EXPECT_EQ(entered.InitialPrincipal, loan.InitialPrincipal) << o.what;
-  EXPECT_EQ(entered.Inconsistent, 0) << o.what;
+  EXPECT_EQ(entered.Inconsistent, false) << o.what;
   EXPECT_EQ(screen().line(24), std::string(kNumberOutOfRange)) << o.what;
   EXPECT_EQ(keys->remaining(), 0u);
 }
@@ -150,7 +150,7 @@ TEST(LoanEntry, ClosingCostsAndPointsSolveTheRateAgain) {
     Loan loan = consistent_defaults();
     loan.YearlyRate = 0.05;  // disagrees with the payment of 1000
     enter_loan_value(loan, key, 3);
-    EXPECT_EQ(loan.Inconsistent, 0) << static_cast<char>(key);
+    EXPECT_EQ(loan.Inconsistent, false) << static_cast<char>(key);
     EXPECT_NEAR(loan.YearlyRate, rate_solution(loan, RateMode::normal).value, 1e-15);
     EXPECT_GT(loan.YearlyRate, 0.11);
   }

@@ -184,7 +184,7 @@ class Refusals : public SolverConsole, public ::testing::WithParamInterface<Refu
 TEST_P(Refusals, ShowTheMessageWaitForAKeyAndChangeNothing) {
   const Refusal& r = GetParam();
   Loan loan = r.loan;
-  loan.Inconsistent = 1;
+  loan.Inconsistent = true;
   screen().move_to(1, 24);
   EXPECT_FALSE(run_solver(r.solver, loan)) << r.what;
   EXPECT_EQ(loan.Nyears, r.loan.Nyears) << r.what;
@@ -192,7 +192,7 @@ TEST_P(Refusals, ShowTheMessageWaitForAKeyAndChangeNothing) {
   EXPECT_EQ(loan.YearlyRateAPR, r.loan.YearlyRateAPR) << r.what;
   EXPECT_EQ(loan.InitialPrincipal, r.loan.InitialPrincipal) << r.what;
   EXPECT_EQ(loan.Payment, r.loan.Payment) << r.what;
-  EXPECT_EQ(loan.Inconsistent, 1) << r.what;
+  EXPECT_EQ(loan.Inconsistent, true) << r.what;
   // The message stands above the request, which is on the last row.
   EXPECT_EQ(screen().line(24), std::string(r.message)) << r.what;
   EXPECT_EQ(screen().line(25), "Hit any key to continue ..") << r.what;
@@ -204,25 +204,25 @@ INSTANTIATE_TEST_SUITE_P(Loans, Refusals, ::testing::ValuesIn(kRefusals));
 TEST_F(SolverConsole, SolversStoreTheirFigureAndMakeTheFiguresConsistent) {
   Loan loan = loan_with(100000, 0.10, 30, 0);
   ASSERT_TRUE(solve_payment(loan));
-  EXPECT_EQ(loan.Inconsistent, 0);
+  EXPECT_EQ(loan.Inconsistent, false);
   EXPECT_NEAR(loan.Payment, 877.571570088798768, 1e-7);
 
-  loan.Inconsistent = 1;
+  loan.Inconsistent = true;
   loan.Nyears = 12;
   ASSERT_TRUE(solve_term(loan));
-  EXPECT_EQ(loan.Inconsistent, 0);
+  EXPECT_EQ(loan.Inconsistent, false);
   EXPECT_NEAR(loan.Nyears, 30, 1e-9);
 
-  loan.Inconsistent = 1;
+  loan.Inconsistent = true;
   loan.InitialPrincipal = 1;
   ASSERT_TRUE(solve_principal(loan));
-  EXPECT_EQ(loan.Inconsistent, 0);
+  EXPECT_EQ(loan.Inconsistent, false);
   EXPECT_NEAR(loan.InitialPrincipal, 100000, 1e-6);
 
-  loan.Inconsistent = 1;
+  loan.Inconsistent = true;
   loan.YearlyRate = 0.3;
   ASSERT_TRUE(solve_rate(loan, RateMode::normal));
-  EXPECT_EQ(loan.Inconsistent, 0);
+  EXPECT_EQ(loan.Inconsistent, false);
   EXPECT_NEAR(loan.YearlyRate, 0.10, 1e-12);
   EXPECT_EQ(keys_->remaining(), 1u);  // no solver waited for a key
 }
@@ -237,14 +237,14 @@ TEST_F(SolverConsole, TheRateWithNegativePeriodsIsTheModelsFirstStep) {
   loan.Payment = -1000.0003833702763;
   ASSERT_TRUE(solve_rate(loan, RateMode::normal));
   EXPECT_NEAR(loan.YearlyRate, 0.0703845589024705, 1e-13);
-  EXPECT_EQ(loan.Inconsistent, 0);
+  EXPECT_EQ(loan.Inconsistent, false);
   ASSERT_TRUE(solve_rate(loan, RateMode::apr));
   EXPECT_NEAR(loan.YearlyRateAPR, 0.07113847742745338, 1e-13);
   EXPECT_EQ(keys_->remaining(), 1u);
 }
 
 TEST_F(SolverConsole, TheAprModeWritesOnlyTheAprAndKeepsTheMark) {
-  for (std::int16_t mark : {0, 1}) {
+  for (bool mark : {false, true}) {
     Loan loan = solved_defaults();
     loan.Inconsistent = mark;
     Loan before = loan;
@@ -273,7 +273,7 @@ TEST_F(SolverConsole, TheStepLimitCautionsAndStoresTheLastEstimate) {
   EXPECT_EQ(keys_->remaining(), 0u);
   EXPECT_EQ(screen().text(), "");  // cleared after the key
   EXPECT_NEAR(loan.YearlyRate, 1000.0 / 990 - 1, 1e-12);
-  EXPECT_EQ(loan.Inconsistent, 0);
+  EXPECT_EQ(loan.Inconsistent, false);
 }
 
 TEST_F(SolverConsole, TheCautionTextStandsBelowTheCursorUntilTheKey) {

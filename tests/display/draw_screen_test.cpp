@@ -74,14 +74,14 @@ TEST(DrawScreen, LongViewsEndAsTheFullDrawingDoes) {
     for (Complex& z : calc.memory)
       if (random.between(0, 10) < density) z = {random.part(), random.part()};
     for (Complex& z : calc.stack) z = {random.part(), random.part()};
-    calc.mem_display_mode = round % 4;
-    calc.show_complex = random.one_in(5) ? 0 : 1;
+    calc.mem_display_mode = static_cast<MemDisplayMode>(round % 4);
+    calc.show_complex = !random.one_in(5);
     calc.precision = random.between(1, 13);
-    calc.number_format = random.between(0, 2);
-    calc.angle_mode = random.between(0, 2);
+    calc.number_format = static_cast<NumberFormat>(random.between(0, 2));
+    calc.angle_mode = static_cast<AngleMode>(random.between(0, 2));
     MacroTable table;
     table.count = random.one_in(3) ? 1 : 0;
-    table.recording = random.one_in(4) ? 1 : 0;
+    table.recording = random.one_in(4);
     table.recording_key = 0x3B;
     const int shown = random.between(1, 70);
 
@@ -89,7 +89,7 @@ TEST(DrawScreen, LongViewsEndAsTheFullDrawingDoes) {
     const int settled = calc.stack_display_size;
     const Screen fast = drawn(draw_screen, table, shown);
     const std::string context = "round " + std::to_string(round) + ", memory mode " +
-                                std::to_string(calc.mem_display_mode);
+                                std::to_string(static_cast<int>(calc.mem_display_mode));
     expect_same_screen(fast, full, context);
     EXPECT_EQ(calc.stack_display_size, settled) << context;
     free_arrays();
@@ -104,7 +104,7 @@ TEST(DrawScreen, FourThousandRegistersEndAsTheFullDrawingDoes) {
     reset_calc_state();
     allocate_arrays(kMaxEntries, kMaxEntries);
     for (int i = 0; i < kMaxEntries; ++i) calc.memory[i] = {std::sqrt(i + 2.0), i % 7 == 0 ? 0.0 : -1.0 / (i + 3)};
-    calc.mem_display_mode = mode;
+    calc.mem_display_mode = static_cast<MemDisplayMode>(mode);
     MacroTable table;
     const Screen full = drawn(draw_screen_in_full, table, 4);
     const Screen fast = drawn(draw_screen, table, 4);

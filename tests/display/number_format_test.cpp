@@ -12,21 +12,21 @@
 
 namespace {
 
-constexpr int kGen = 0;
-constexpr int kFix = 1;
-constexpr int kSci = 2;
+constexpr NumberFormat kGen = NumberFormat::kGeneral;
+constexpr NumberFormat kFix = NumberFormat::kFixed;
+constexpr NumberFormat kSci = NumberFormat::kScientific;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct RealCase {
   double value;
-  int number_format;
+  NumberFormat number_format;
   int precision;
   const char* text;
 };
 
 std::ostream& operator<<(std::ostream& os, const RealCase& c) {
-  return os << std::hexfloat << c.value << std::defaultfloat << " format " << c.number_format
+  return os << std::hexfloat << c.value << std::defaultfloat << " format " << static_cast<int>(c.number_format)
             << " P " << c.precision << " -> " << c.text;
 }
 
@@ -127,10 +127,10 @@ TEST(RealText, PrecisionOutsideItsRangeIsClampedNotTrusted) {
 
 struct ComplexCase {
   Complex z;
-  int number_format;
+  NumberFormat number_format;
   int precision;
-  int angle_mode;
-  int show_complex;
+  AngleMode angle_mode;
+  bool show_complex;
   const char* line;
 };
 
@@ -142,7 +142,7 @@ class StackEntryText : public ::testing::TestWithParam<ComplexCase> {
 // The stack line is the cartesian text, " = " and the polar text, or the real
 // part alone; composing it here keeps the test on the three formatters.
 std::string entry_text(Complex z) {
-  if (calc.show_complex == 0) return format_number(z.real());
+  if (!calc.show_complex) return format_number(z.real());
   return format_cartesian(z) + " = " + format_polar(z);
 }
 
@@ -155,9 +155,9 @@ TEST_P(StackEntryText, ShowsCartesianAndPolarForms) {
   EXPECT_EQ(entry_text(c.z), c.line) << c.z;
 }
 
-constexpr int kDeg = 0;
-constexpr int kRad = 1;
-constexpr int kPiUnits = 2;
+constexpr AngleMode kDeg = AngleMode::kDegrees;
+constexpr AngleMode kRad = AngleMode::kRadians;
+constexpr AngleMode kPiUnits = AngleMode::kPiUnits;
 
 INSTANTIATE_TEST_SUITE_P(
     DocumentedTable, StackEntryText,

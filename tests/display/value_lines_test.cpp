@@ -32,7 +32,7 @@ TEST_F(ValueLines, StackEntryEndsItsLine) {
 
 struct MemoryCase {
   int mode;
-  int show_complex;
+  bool show_complex;
   const char* text;  // as the row reads, trailing blanks trimmed
   int end_column;
 };
@@ -42,7 +42,7 @@ class OneMemory : public ValueLines, public ::testing::WithParamInterface<Memory
 TEST_P(OneMemory, WritesTheFormOfTheModeWithoutEndingTheLine) {
   const MemoryCase& c = GetParam();
   calc.memory[7] = {-2, -2};
-  calc.mem_display_mode = c.mode;
+  calc.mem_display_mode = static_cast<MemDisplayMode>(c.mode);
   calc.show_complex = c.show_complex;
   screen().move_to(1, 2);
   show_one_memory(7);
@@ -70,7 +70,7 @@ class BothForms : public ValueLines, public ::testing::WithParamInterface<AlignC
 TEST_P(BothForms, PolarFormStartsAtColumn40UnlessTheCartesianTextReachesIt) {
   const AlignCase& c = GetParam();
   calc.memory[0] = {1, 1};
-  calc.mem_display_mode = 2;
+  calc.mem_display_mode = MemDisplayMode::kBoth;
   screen().move_to(c.start_column, 6);
   show_one_memory(0);
   const std::string row = screen().line(6);

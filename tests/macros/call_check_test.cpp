@@ -23,7 +23,7 @@ struct Macro {
 struct CheckCase {
   const char* what;
   std::vector<Macro> macros;
-  int result;
+  bool result;
   // The report as it stands on the screen, or empty for none.
   std::vector<std::string> report;
 };
@@ -79,9 +79,9 @@ TEST_P(CallCheck, ReportsTheFirstProblemAndChangesNothing) {
   EXPECT_EQ(s.keys_left(), c.report.empty() ? 2u : 1u);
 
   EXPECT_EQ(t.count, static_cast<int>(c.macros.size()));
-  EXPECT_EQ(t.lists_built, 0);
+  EXPECT_EQ(t.lists_built, false);
   EXPECT_TRUE(t.call_lists.empty());
-  for (int i = 0; i < t.count; ++i) EXPECT_EQ(t.macros[static_cast<std::size_t>(i)]->at_end, 1);
+  for (int i = 0; i < t.count; ++i) EXPECT_EQ(t.macros[static_cast<std::size_t>(i)]->at_end, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, CallCheck, ::testing::ValuesIn(kCases),
@@ -105,7 +105,7 @@ TEST(CallCheck, AnExtendedKeyAnswersAMessageAsOneKey) {
   Session s;
   s.type("<f1>z");
   add_macro(s.table(), "@a", "{@a}");
-  EXPECT_EQ(CheckCircular(s.table()), 1);
+  EXPECT_EQ(CheckCircular(s.table()), true);
   EXPECT_EQ(s.keys_left(), 1u);
 }
 
@@ -114,14 +114,14 @@ TEST(CallCheck, ListsAreBuiltOnceUntilFreed) {
   MacroTable& t = s.table();
   add_macro(t, "f1", "{@a}{@b}{f1}");
   add_macro(t, "@a", "1");
-  ASSERT_EQ(CheckDuplicates(t), 1);
-  EXPECT_EQ(t.lists_built, 1);
+  ASSERT_EQ(CheckDuplicates(t), true);
+  EXPECT_EQ(t.lists_built, true);
   EXPECT_EQ(t.call_counts, (std::vector<int>{3, 0}));
   EXPECT_EQ(t.call_lists[0], (CallList{1, -1, 0}));
-  EXPECT_EQ(CheckDuplicates(t), 0);
+  EXPECT_EQ(CheckDuplicates(t), false);
   FreeCallLists(t);
-  EXPECT_EQ(t.lists_built, 0);
-  EXPECT_EQ(CheckDuplicates(t), 1);
+  EXPECT_EQ(t.lists_built, false);
+  EXPECT_EQ(CheckDuplicates(t), true);
   FreeCallLists(t);
 }
 
@@ -154,7 +154,7 @@ TEST(CallCheck, LongestChainOfCallsEndsAndIsReportedOnlyWhenClosed) {
     s.type("k");
     fill_chain(s.table(), closed);
     ASSERT_EQ(s.table().count, 120);
-    EXPECT_EQ(CheckCircular(s.table()), closed ? 1 : 0);
+    EXPECT_EQ(CheckCircular(s.table()), closed);
     EXPECT_EQ(s.text().find("Circular reference on key @q") != std::string::npos, closed) << s.text();
   }
 }
@@ -166,21 +166,21 @@ TEST(Reaches, FollowsLongChainsWithoutRecursion) {
   const int n = 300000;
   t.call_lists.resize(n);
   for (int i = 0; i + 1 < n; ++i) t.call_lists[static_cast<std::size_t>(i)] = {i + 1};
-  EXPECT_EQ(Reaches(t, 0, n - 1), 1);
-  EXPECT_EQ(Reaches(t, 0, 0), 0);
+  EXPECT_EQ(Reaches(t, 0, n - 1), true);
+  EXPECT_EQ(Reaches(t, 0, 0), false);
   t.call_lists[n - 1] = {-1, 0};
-  EXPECT_EQ(Reaches(t, 0, 0), 1);
-  EXPECT_EQ(Reaches(t, n / 2, 3), 1);
+  EXPECT_EQ(Reaches(t, 0, 0), true);
+  EXPECT_EQ(Reaches(t, n / 2, 3), true);
 }
 
 TEST(Reaches, SkipsCallsOfKeysWithoutMacroAndEndsOnCycles) {
   MacroTable t;
   t.call_lists = {{1, -1}, {2}, {1}, {-1}};
-  EXPECT_EQ(Reaches(t, 0, 2), 1);
-  EXPECT_EQ(Reaches(t, 0, 0), 0);
-  EXPECT_EQ(Reaches(t, 1, 1), 1);
-  EXPECT_EQ(Reaches(t, 0, 3), 0);
-  EXPECT_EQ(Reaches(t, 3, 3), 0);
+  EXPECT_EQ(Reaches(t, 0, 2), true);
+  EXPECT_EQ(Reaches(t, 0, 0), false);
+  EXPECT_EQ(Reaches(t, 1, 1), true);
+  EXPECT_EQ(Reaches(t, 0, 3), false);
+  EXPECT_EQ(Reaches(t, 3, 3), false);
 }
 
 }  // namespace

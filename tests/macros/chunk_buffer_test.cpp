@@ -34,10 +34,10 @@ TEST(ChunkBuffer, OneCharacterPastABlockStartsASecondBlock) {
 TEST(ChunkBuffer, AnEmptiedLastBlockIsReleasedByTheNextRemoval) {
   ChunkBuffer b(ChunkBuffer::kRecordingCapacity);
   b.AppendText(letters(129));
-  EXPECT_EQ(b.RemoveLast(), 1);
+  EXPECT_EQ(b.RemoveLast(), true);
   EXPECT_EQ(b.size(), 128);
   EXPECT_EQ(b.block_count(), 2);  // kept, empty, until a removal reaches it
-  EXPECT_EQ(b.RemoveLast(), 1);
+  EXPECT_EQ(b.RemoveLast(), true);
   EXPECT_EQ(b.size(), 127);
   EXPECT_EQ(b.block_count(), 1);
   EXPECT_EQ(text_of(b), letters(127));
@@ -58,7 +58,7 @@ TEST(ChunkBuffer, AppendAfterRemovalsReusesTheEmptyLastBlock) {
 
 TEST(ChunkBuffer, RemovingFromAnEmptyTextDoesNothing) {
   ChunkBuffer b(8);
-  EXPECT_EQ(b.RemoveLast(), 1);
+  EXPECT_EQ(b.RemoveLast(), true);
   EXPECT_EQ(b.size(), 0);
   b.AppendText("ab");
   for (int i = 0; i < 5; ++i) b.RemoveLast();

@@ -196,22 +196,22 @@ TEST_F(MacroFileReader, ReplacesTheMacrosStopsPlayAndKeepsTheSavedFlag) {
   add_macro(table, "@b", "2;");
   table.current = 1;
   table.call_stack.push(1);
-  table.saved = 0;
+  table.saved = false;
   write_bytes("m.mac", "f3 3;");
   EXPECT_EQ(LoadMacroFile(table, "m.mac"), 1);
   EXPECT_EQ(slots_of(table), (std::vector<Loaded>{{f3, "3\n"}}));
   EXPECT_EQ(table.current, -1);
   EXPECT_TRUE(table.call_stack.empty());
-  EXPECT_EQ(table.saved, 0);
+  EXPECT_EQ(table.saved, false);
 }
 
 TEST_F(MacroFileReader, EndsARunningRecordingWithoutTouchingItsBuffer) {
   table.text = std::make_unique<ChunkBuffer>(ChunkBuffer::kRecordingCapacity);
-  table.recording = 1;
+  table.recording = true;
   table.recording_key = 0x13;
   write_bytes("m.mac", "f1 1;");
   EXPECT_EQ(LoadMacroFile(table, "m.mac"), 1);
-  EXPECT_EQ(table.recording, 0);
+  EXPECT_EQ(table.recording, false);
   EXPECT_EQ(table.text, nullptr);
 }
 

@@ -46,7 +46,7 @@ std::vector<Slot> round_trip(const std::vector<Slot>& slots, char form_answer) {
   use_keyboard(std::make_unique<ScriptKeyboard>(std::string(1, form_answer) + std::string(20, ' ')));
   MacroTable table;
   fill(table, slots);
-  EXPECT_EQ(SaveMacroFile(table, "trip.mac"), 1);
+  EXPECT_EQ(SaveMacroFile(table, "trip.mac"), true);
   MacroTable back;
   LoadMacroFile(back, "trip.mac");
   return slots_of(back);

@@ -94,10 +94,10 @@ TEST_F(SaveMacroFileTest, AnyAnswerButNChoosesTheReadableForm) {
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.answer);
     keys(c.answer);
-    table.saved = 0;
-    EXPECT_EQ(SaveMacroFile(table, "out.mac"), 1);
+    table.saved = false;
+    EXPECT_EQ(SaveMacroFile(table, "out.mac"), true);
     EXPECT_EQ(read_bytes("out.mac"), c.written);
-    EXPECT_EQ(table.saved, 1);
+    EXPECT_EQ(table.saved, true);
     EXPECT_EQ(table.file_name, "out.mac");
     EXPECT_EQ(screen().line(2), "Save in more readable form (Y/n)?");
   }
@@ -106,7 +106,7 @@ TEST_F(SaveMacroFileTest, AnyAnswerButNChoosesTheReadableForm) {
 TEST_F(SaveMacroFileTest, ReplacesAnExistingFileWhole) {
   write_bytes("out.mac", std::string(5000, 'x'));
   keys("n");
-  EXPECT_EQ(SaveMacroFile(table, "out.mac"), 1);
+  EXPECT_EQ(SaveMacroFile(table, "out.mac"), true);
   EXPECT_EQ(read_bytes("out.mac"), "f1 1+2\n\n");
   EXPECT_EQ(dir.listing(), "out.mac");
 }
@@ -117,10 +117,10 @@ TEST_F(SaveMacroFileTest, AFileThatCannotBeWrittenIsReportedAndChangesNothing) {
   for (const char* name : {"nowhere/out.mac", "folder", ""}) {
     SCOPED_TRACE(name);
     keys("n ");
-    table.saved = 0;
+    table.saved = false;
     table.file_name = "before.mac";
-    EXPECT_EQ(SaveMacroFile(table, name), 0);
-    EXPECT_EQ(table.saved, 0);
+    EXPECT_EQ(SaveMacroFile(table, name), false);
+    EXPECT_EQ(table.saved, false);
     EXPECT_EQ(table.file_name, "before.mac");
     EXPECT_EQ(screen().line(3), "Cannot write " + std::string(name) + ".  Hit any key to continue..");
     EXPECT_EQ(dynamic_cast<ScriptKeyboard&>(keyboard()).remaining(), 0u) << "the message waits for a key";
@@ -132,7 +132,7 @@ TEST_F(SaveMacroFileTest, AFileThatCannotBeWrittenIsReportedAndChangesNothing) {
 TEST_F(SaveMacroFileTest, KeepsTheFileNameTo59Characters) {
   const std::string name(70, 'n');
   keys("n");
-  EXPECT_EQ(SaveMacroFile(table, name), 1);
+  EXPECT_EQ(SaveMacroFile(table, name), true);
   EXPECT_EQ(table.file_name, name.substr(0, 59));
   EXPECT_EQ(read_bytes(name), "f1 1+2\n\n");
 }

@@ -15,14 +15,14 @@ TEST(MacroTable, StartValues) {
   EXPECT_EQ(t.text, nullptr);
   EXPECT_EQ(t.count, 0);
   EXPECT_TRUE(t.call_stack.empty());
-  EXPECT_EQ(t.recording, 0);
+  EXPECT_EQ(t.recording, false);
   EXPECT_EQ(t.recording_key, 0);
   EXPECT_EQ(t.recorded_count, 0);
   EXPECT_EQ(t.file_name, "");
-  EXPECT_EQ(t.saved, 1);
+  EXPECT_EQ(t.saved, true);
   EXPECT_EQ(t.current, -1);
-  EXPECT_EQ(t.in_comment, 0);
-  EXPECT_EQ(t.lists_built, 0);
+  EXPECT_EQ(t.in_comment, false);
+  EXPECT_EQ(t.lists_built, false);
 }
 
 TEST(MacroTable, FindMacroTakesTheLowerOfTwoSlotsWithTheSameKey) {
@@ -48,21 +48,21 @@ TEST(MacroTable, ClearMacrosReleasesBodiesAndKeepsNameKeysAndSavedFlag) {
   add_macro(t, "f1", "1");
   add_macro(t, "f2", "2");
   t.file_name = "my.mac";
-  t.saved = 0;
+  t.saved = false;
   t.ClearMacros();
   EXPECT_EQ(t.count, 0);
   EXPECT_EQ(t.macros[0], nullptr);
   EXPECT_EQ(t.macros[1], nullptr);
   EXPECT_EQ(t.keys[1], KeyNameToCode("f2"));
   EXPECT_EQ(t.file_name, "my.mac");
-  EXPECT_EQ(t.saved, 0);
+  EXPECT_EQ(t.saved, false);
 }
 
 TEST(MacroTable, ClearMacrosStopsPlay) {
   Session s;
   MacroTable& t = s.table();
   add_macro(t, "f1", "1;2;");
-  ASSERT_EQ(StartMacro(t, KeyNameToCode("f1")), 1);
+  ASSERT_EQ(StartMacro(t, KeyNameToCode("f1")), true);
   t.ClearMacros();
   EXPECT_EQ(t.current, -1);
   EXPECT_TRUE(t.call_stack.empty());
@@ -75,15 +75,15 @@ TEST(MacroTable, ClearMacrosAbandonsARunningRecording) {
   Session s;
   MacroTable& t = s.table();
   add_macro(t, "f1", "1");
-  ASSERT_EQ(StartRecording(t, KeyNameToCode("@r")), 1);
+  ASSERT_EQ(StartRecording(t, KeyNameToCode("@r")), true);
   RecordKey(t, '5');
   t.ClearMacros();
-  EXPECT_EQ(t.recording, 0);
+  EXPECT_EQ(t.recording, false);
   EXPECT_EQ(t.text, nullptr);
   RecordKey(t, '6');
   RecordKey(t, 27);
   EXPECT_EQ(t.count, 0);
-  EXPECT_EQ(t.saved, 1);
+  EXPECT_EQ(t.saved, true);
   EXPECT_EQ(t.text, nullptr);
 }
 

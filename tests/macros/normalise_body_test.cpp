@@ -51,15 +51,15 @@ TEST(NormaliseBody, PlacesPastTheTextNeverEnterAnOpenComment) {
 
 TEST(TMacro, PlaysItsBodyOnceAndRewinds) {
   TMacro m;
-  EXPECT_EQ(m.at_end, 1);
+  EXPECT_EQ(m.at_end, true);
   EXPECT_EQ(m.NextChar(), 0);
   m.text = "ab";
   m.Rewind();
-  EXPECT_EQ(m.at_end, 0);
+  EXPECT_EQ(m.at_end, false);
   EXPECT_EQ(m.NextChar(), 'a');
-  EXPECT_EQ(m.at_end, 0);
+  EXPECT_EQ(m.at_end, false);
   EXPECT_EQ(m.NextChar(), 'b');
-  EXPECT_EQ(m.at_end, 1);
+  EXPECT_EQ(m.at_end, true);
   EXPECT_EQ(m.NextChar(), 0);
   m.Rewind();
   EXPECT_EQ(m.position, 0);
@@ -69,7 +69,7 @@ TEST(TMacro, PlaysItsBodyOnceAndRewinds) {
 TEST(TMacro, EmptyBodyStaysAtItsEndAfterRewind) {
   TMacro m;
   m.Rewind();
-  EXPECT_EQ(m.at_end, 1);
+  EXPECT_EQ(m.at_end, true);
   EXPECT_EQ(m.NextChar(), 0);
 }
 

@@ -172,18 +172,18 @@ TEST(Commands, SettingsWordsSetTheirValues) {
   Session s;
   s.type("r<enter>sci<enter>real<enter>memh<enter>slowmacro<enter>");
   s.run();
-  EXPECT_EQ(calc.angle_mode, 1);
-  EXPECT_EQ(calc.number_format, 2);
-  EXPECT_EQ(calc.show_complex, 0);
-  EXPECT_EQ(calc.mem_display_mode, 3);
-  EXPECT_EQ(calc.slow_macros, 1);
+  EXPECT_EQ(calc.angle_mode, AngleMode::kRadians);
+  EXPECT_EQ(calc.number_format, NumberFormat::kScientific);
+  EXPECT_EQ(calc.show_complex, false);
+  EXPECT_EQ(calc.mem_display_mode, MemDisplayMode::kHidden);
+  EXPECT_EQ(calc.slow_macros, true);
   Session t;
   t.type("p<enter>fix<enter>memb<enter>MEMC<enter>slowmacro<enter>fastmacro<enter>");
   t.run();
-  EXPECT_EQ(calc.angle_mode, 2);
-  EXPECT_EQ(calc.number_format, 1);
-  EXPECT_EQ(calc.mem_display_mode, 1);
-  EXPECT_EQ(calc.slow_macros, 0);
+  EXPECT_EQ(calc.angle_mode, AngleMode::kPiUnits);
+  EXPECT_EQ(calc.number_format, NumberFormat::kFixed);
+  EXPECT_EQ(calc.mem_display_mode, MemDisplayMode::kCartesian);
+  EXPECT_EQ(calc.slow_macros, false);
 }
 
 TEST(Commands, ClearAllKeepsSizesAndSettings) {
@@ -193,7 +193,7 @@ TEST(Commands, ClearAllKeepsSizesAndSettings) {
   EXPECT_EQ(calc.stack_size, 20);
   EXPECT_EQ(calc.memory_size, 100);
   EXPECT_EQ(calc.precision, 5);
-  EXPECT_EQ(calc.number_format, 1);
+  EXPECT_EQ(calc.number_format, NumberFormat::kFixed);
   EXPECT_EQ(calc.memory[4], Complex(0, 0));
 }
 

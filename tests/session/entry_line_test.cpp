@@ -58,10 +58,10 @@ TEST(EntryLine, BackspaceOnEmptyLineDoesNothing) {
 TEST(EntryLine, NumberFollowedByCharacterRunsItAsCommand) {
   Session s;
   s.type("3d<enter>");
-  calc.angle_mode = 1;
+  calc.angle_mode = AngleMode::kRadians;
   s.run();
   EXPECT_EQ(calc.stack[0], Complex(3, 0));
-  EXPECT_EQ(calc.angle_mode, 0);
+  EXPECT_EQ(calc.angle_mode, AngleMode::kDegrees);
 }
 
 TEST(EntryLine, TwoNumbersWithBlankPushTheFirstOnly) {

@@ -42,14 +42,14 @@ TEST_F(MacroFileDialogue, LoadmacrosLoadsAnExistingFile) {
     SCOPED_TRACE(typed);
     Session s;
     add_macro(s.table(), "@a", "9;");
-    s.table().saved = 0;
+    s.table().saved = false;
     s.type(std::string("loadmacros<enter>") + typed + "<enter>");
     EXPECT_FALSE(s.run());
     EXPECT_EQ(s.table().count, 2);
     EXPECT_EQ(body_of(s.table(), "f2"), "2\n");
     EXPECT_EQ(body_of(s.table(), "@a"), "<none>");
     EXPECT_EQ(s.table().file_name, "m.mac");
-    EXPECT_EQ(s.table().saved, 0) << "a load saves nothing";
+    EXPECT_EQ(s.table().saved, false) << "a load saves nothing";
   }
 }
 
@@ -69,18 +69,18 @@ TEST_F(MacroFileDialogue, LoadmacrosWithAMissingFileKeepsTheMacros) {
 TEST_F(MacroFileDialogue, SavemacrosWithoutADefaultAsksForAName) {
   Session s;
   add_macro(s.table(), "f1", "1+2");
-  s.table().saved = 0;
+  s.table().saved = false;
   s.type("savemacros<enter>out.mac<enter>");
   EXPECT_FALSE(s.run());
   EXPECT_TRUE(shows(s, "Macro file to save out.mac\n\nSave in more readable form (Y/n)?")) << s.text();
 
   Session t;
   add_macro(t.table(), "f1", "1+2");
-  t.table().saved = 0;
+  t.table().saved = false;
   t.type("savemacros<enter>out.mac<enter>n");
   EXPECT_FALSE(t.run());
   EXPECT_EQ(read_bytes("out.mac"), "f1 1+2\n\n");
-  EXPECT_EQ(t.table().saved, 1);
+  EXPECT_EQ(t.table().saved, true);
   EXPECT_EQ(t.table().file_name, "out.mac");
 }
 
@@ -169,11 +169,11 @@ TEST_F(MacroFileDialogue, SavemacrosThatCannotWriteSaysSoAndSavesNothing) {
     SCOPED_TRACE(c.name);
     Session s;
     add_macro(s.table(), "f1", "1");
-    s.table().saved = 0;
+    s.table().saved = false;
     s.type(c.keys);
     EXPECT_FALSE(s.run());
     EXPECT_TRUE(shows(s, c.message)) << s.text();
-    EXPECT_EQ(s.table().saved, 0);
+    EXPECT_EQ(s.table().saved, false);
     EXPECT_EQ(s.table().file_name, "");
     EXPECT_EQ(dir.listing(), "");
   }
@@ -203,7 +203,7 @@ TEST_F(MacroFileDialogue, QuitAsksToSaveUnsavedMacros) {
     SCOPED_TRACE(c.file_name);
     Session s;
     add_macro(s.table(), "f1", "1");
-    s.table().saved = 0;
+    s.table().saved = false;
     s.table().file_name = c.file_name;
     s.type("q<enter>");
     EXPECT_FALSE(s.run());
@@ -227,7 +227,7 @@ TEST_F(MacroFileDialogue, QuitQuestionAnswers) {
     SCOPED_TRACE(c.keys);
     Session s;
     add_macro(s.table(), "f1", "1+2");
-    s.table().saved = 0;
+    s.table().saved = false;
     s.type(std::string("q<enter>") + c.keys);
     EXPECT_TRUE(s.run());
     EXPECT_EQ(read_bytes("out.mac"), c.written);
@@ -239,7 +239,7 @@ TEST_F(MacroFileDialogue, QuitSavesToTheLoadedFileOnEnter) {
   write_bytes("m.mac", "old");
   Session s;
   add_macro(s.table(), "f1", "1+2");
-  s.table().saved = 0;
+  s.table().saved = false;
   s.table().file_name = "m.mac";
   s.type("q<enter><enter><enter>n");
   EXPECT_TRUE(s.run());
@@ -262,7 +262,7 @@ TEST_F(MacroFileDialogue, QuitAsksAgainWhenTheMacrosWereNotSaved) {
     ScratchDir case_dir;
     Session s;
     add_macro(s.table(), "f1", "1+2");
-    s.table().saved = 0;
+    s.table().saved = false;
     s.type(c.keys);
     EXPECT_TRUE(s.run());
     EXPECT_EQ(s.keys_left(), 0u);

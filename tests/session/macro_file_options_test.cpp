@@ -56,7 +56,7 @@ TEST_F(MacroFileOptions, OnlyTheFirstMacroOptionIsActedOn) {
     EXPECT_FALSE(s.run());
     EXPECT_EQ(s.table().file_name, c.file_name);
     EXPECT_EQ(keys_of(s.table()), c.keys);
-    EXPECT_EQ(s.table().saved, 1);
+    EXPECT_EQ(s.table().saved, true);
   }
 }
 

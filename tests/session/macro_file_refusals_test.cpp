@@ -56,19 +56,19 @@ TEST_F(MacroFileRefusals, LoadmacrosRefusesAndKeepsTheMacros) {
     Session s;
     add_macro(s.table(), "@a", "9;");
     s.table().file_name = "old.mac";
-    s.table().saved = 0;
+    s.table().saved = false;
     s.type(std::string("loadmacros<enter>") + c.name + "<enter>");
     EXPECT_FALSE(s.run());
     EXPECT_TRUE(shows(s, c.message)) << s.text();
     Session after;
     add_macro(after.table(), "@a", "9;");
     after.table().file_name = "old.mac";
-    after.table().saved = 0;
+    after.table().saved = false;
     after.type(std::string("loadmacros<enter>") + c.name + "<enter>k<@a>");
     EXPECT_FALSE(after.run());
     EXPECT_EQ(after.table().count, 1);
     EXPECT_EQ(after.table().file_name, "old.mac");
-    EXPECT_EQ(after.table().saved, 0);
+    EXPECT_EQ(after.table().saved, false);
     EXPECT_EQ(calc.stack[0], Complex(9, 0));
     EXPECT_FALSE(shows(after, "Hit any key to continue..")) << after.text();
   }
@@ -100,7 +100,7 @@ class TooLongToRead : public MacroFileRefusals {
  protected:
   Session& session_with_long_macro(Session& s) {
     add_macro(s.table(), "f1", repeated("1;", 6000));
-    s.table().saved = 0;
+    s.table().saved = false;
     return s;
   }
 };
@@ -121,7 +121,7 @@ TEST_F(TooLongToRead, TheCompactFormIsWrittenAndReadsBack) {
     session_with_long_macro(s).type(std::string("savemacros<enter>big.mac<enter>y") + answer);
     EXPECT_FALSE(s.run());
     EXPECT_EQ(read_bytes("big.mac"), MacroFileText(s.table(), MacroFileForm::compact));
-    EXPECT_EQ(s.table().saved, 1);
+    EXPECT_EQ(s.table().saved, true);
     EXPECT_EQ(s.table().file_name, "big.mac");
     MacroTable back;
     EXPECT_EQ(LoadMacroFileOutcome(back, "big.mac"), MacroFileLoad::kLoaded);
@@ -135,7 +135,7 @@ TEST_F(TooLongToRead, DecliningTheCompactFormSavesNothing) {
   EXPECT_FALSE(s.run());
   EXPECT_TRUE(shows(s, "The macros are not saved.  Hit any key to continue..")) << s.text();
   EXPECT_EQ(read_bytes("big.mac"), "<missing>");
-  EXPECT_EQ(s.table().saved, 0);
+  EXPECT_EQ(s.table().saved, false);
   EXPECT_EQ(s.table().file_name, "");
 }
 
@@ -148,12 +148,12 @@ TEST_F(MacroFileRefusals, MacrosTooLongEvenCompactAreNotWritten) {
     Session s;
     add_macro(s.table(), "f1", repeated("1;", 9000));
     add_macro(s.table(), "f2", repeated("2;", 9000));
-    s.table().saved = 0;
+    s.table().saved = false;
     s.type(std::string("savemacros<enter>big.mac<enter>y") + form);
     EXPECT_FALSE(s.run());
     EXPECT_TRUE(shows(s, "The macros take over 32767 characters: not saved.  Hit any key to continue..")) << s.text();
     EXPECT_EQ(read_bytes("big.mac"), "f1 1;\n\n");
-    EXPECT_EQ(s.table().saved, 0);
+    EXPECT_EQ(s.table().saved, false);
     EXPECT_EQ(s.table().file_name, "");
   }
 }
@@ -163,13 +163,13 @@ TEST_F(MacroFileRefusals, MacrosTooLongEvenCompactAreNotWritten) {
 TEST_F(MacroFileRefusals, SavemacrosLeavesAFifoAlone) {
   Session s;
   add_macro(s.table(), "f1", "1;");
-  s.table().saved = 0;
+  s.table().saved = false;
   s.type("savemacros<enter>fifo<enter>n");
   EXPECT_FALSE(s.run());
   EXPECT_FALSE(shows(s, "exists, overwrite it")) << s.text();
   EXPECT_TRUE(shows(s, "Cannot write fifo.  Hit any key to continue..")) << s.text();
   EXPECT_TRUE(fs::is_fifo("fifo"));
-  EXPECT_EQ(s.table().saved, 0);
+  EXPECT_EQ(s.table().saved, false);
 }
 
 }  // namespace

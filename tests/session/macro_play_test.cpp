@@ -141,7 +141,7 @@ TEST(SlowPlay, EscTurnsThePlayFastForGood) {
   add_macro(s.table(), "@a", "12;34;");
   s.type("slowmacro<enter><@a> <esc><@a>");
   EXPECT_FALSE(s.run());
-  EXPECT_EQ(calc.slow_macros, 0);
+  EXPECT_EQ(calc.slow_macros, false);
   EXPECT_EQ(calc.stack[0], Complex(34, 0));
   EXPECT_EQ(calc.stack[1], Complex(12, 0));
   EXPECT_EQ(calc.stack[2], Complex(34, 0));
@@ -163,7 +163,7 @@ TEST(SlowPlay, FastmacroAndSlowmacroSetThePlay) {
   add_macro(s.table(), "@a", "5;6;");
   s.type("slowmacro<enter>fastmacro<enter><@a>");
   s.run();
-  EXPECT_EQ(calc.slow_macros, 0);
+  EXPECT_EQ(calc.slow_macros, false);
   EXPECT_EQ(calc.stack[0], Complex(6, 0));
 }
 

@@ -20,33 +20,33 @@ struct RecordCase {
   const char* keys;
   // Every macro afterwards, in slot order: key name and stored body.
   Macros after;
-  int saved;
+  bool saved;
 };
 
 const RecordCase kRecordings[] = {
-    {"keys become the body", {}, "recordmacro<enter><@r>1<enter>2+<esc>", {{"@r", "1\n2+"}}, 0},
+    {"keys become the body", {}, "recordmacro<enter><@r>1<enter>2+<esc>", {{"@r", "1\n2+"}}, false},
     {"a backspace removes the character before it", {},
-     "recordmacro<enter><@r>12<bs>3<enter><esc>", {{"@r", "13\n"}}, 0},
+     "recordmacro<enter><@r>12<bs>3<enter><esc>", {{"@r", "13\n"}}, false},
     {"backspaces past the start remove nothing more", {},
-     "recordmacro<enter><@r>1<bs><bs>2<esc>", {{"@r", "2"}}, 0},
-    {"a function key works as well", {}, "recordmacro<enter><f7>4<enter><esc>", {{"f7", "4\n"}}, 0},
-    {"a key without a name can hold a macro", {}, "recordmacro<enter><0x05>4<enter><esc>", {{"", "4\n"}}, 0},
+     "recordmacro<enter><@r>1<bs><bs>2<esc>", {{"@r", "2"}}, false},
+    {"a function key works as well", {}, "recordmacro<enter><f7>4<enter><esc>", {{"f7", "4\n"}}, false},
+    {"a key without a name can hold a macro", {}, "recordmacro<enter><0x05>4<enter><esc>", {{"", "4\n"}}, false},
     {"a key with a macro is replaced in its slot",
-     {{"@a", "5;"}, {"f1", "6;"}}, "recordmacro<enter><@a>7<enter><esc>", {{"@a", "7\n"}, {"f1", "6\n"}}, 0},
+     {{"@a", "5;"}, {"f1", "6;"}}, "recordmacro<enter><@a>7<enter><esc>", {{"@a", "7\n"}, {"f1", "6\n"}}, false},
     {"a new key goes after the others",
-     {{"@a", "5;"}}, "recordmacro<enter><f2>8<enter><esc>", {{"@a", "5\n"}, {"f2", "8\n"}}, 0},
-    {"ESC at once adds nothing", {}, "recordmacro<enter><@r><esc>", {}, 1},
+     {{"@a", "5;"}}, "recordmacro<enter><f2>8<enter><esc>", {{"@a", "5\n"}, {"f2", "8\n"}}, false},
+    {"ESC at once adds nothing", {}, "recordmacro<enter><@r><esc>", {}, true},
     {"ESC at once leaves a key's macro as it was",
-     {{"@a", "5;"}}, "recordmacro<enter><@a><esc>", {{"@a", "5\n"}}, 1},
-    {"a plain key at the prompt records nothing", {}, "recordmacro<enter>xy5<enter><esc>", {}, 1},
+     {{"@a", "5;"}}, "recordmacro<enter><@a><esc>", {{"@a", "5\n"}}, true},
+    {"a plain key at the prompt records nothing", {}, "recordmacro<enter>xy5<enter><esc>", {}, true},
     {"a macro played while recording is recorded as its characters",
-     {{"@a", "5;"}}, "recordmacro<enter><@r><@a><esc>", {{"@a", "5\n"}, {"@r", "5\n"}}, 0},
+     {{"@a", "5;"}}, "recordmacro<enter><@r><@a><esc>", {{"@a", "5\n"}, {"@r", "5\n"}}, false},
     {"a call typed in braces is recorded with the characters it plays",
-     {{"@a", "5;"}}, "recordmacro<enter><@r>{@a}<esc>", {{"@a", "5\n"}, {"@r", "{@a}5\n"}}, 0},
+     {{"@a", "5;"}}, "recordmacro<enter><@r>{@a}<esc>", {{"@a", "5\n"}, {"@r", "{@a}5\n"}}, false},
     {"blanks and comments are stored as a file would store them", {},
-     "recordmacro<enter><@r>1 2$a b$<enter><esc>", {{"@r", "12$a b$\n"}}, 0},
+     "recordmacro<enter><@r>1 2$a b$<enter><esc>", {{"@r", "12$a b$\n"}}, false},
     {"the keys of the recordmacro line are not recorded", {},
-     "recordmacro<enter><@r>3<enter><esc>recordmacro<enter><@r>4<enter><esc>", {{"@r", "4\n"}}, 0},
+     "recordmacro<enter><@r>3<enter><esc>recordmacro<enter><@r>4<enter><esc>", {{"@r", "4\n"}}, false},
 };
 
 class Recording : public ::testing::TestWithParam<RecordCase> {};
@@ -58,7 +58,7 @@ TEST_P(Recording, StoresTheKeys) {
   s.type(c.keys);
   s.run();
   const MacroTable& t = s.table();
-  EXPECT_EQ(t.recording, 0);
+  EXPECT_EQ(t.recording, false);
   EXPECT_EQ(t.text, nullptr);
   ASSERT_EQ(t.count, static_cast<int>(c.after.size()));
   for (int i = 0; i < t.count; ++i) {
@@ -90,14 +90,14 @@ TEST(Recording, APlainKeyGetsTheMessageAndAWait) {
   s.type("recordmacro<enter>x");
   EXPECT_FALSE(s.run());
   EXPECT_EQ(s.line(25), "The macro key must be <alt>key or function key.. hit any key to continue");
-  EXPECT_EQ(s.table().recording, 0);
+  EXPECT_EQ(s.table().recording, false);
 }
 
 TEST(Recording, RunsWhileKeysAreTyped) {
   Session s;
   s.type("recordmacro<enter><^f3>12");
   EXPECT_FALSE(s.run());
-  EXPECT_EQ(s.table().recording, 1);
+  EXPECT_EQ(s.table().recording, true);
   EXPECT_EQ(s.table().recording_key, KeyNameToCode("^f3"));
   EXPECT_EQ(s.table().recorded_count, 2);
 }

@@ -68,7 +68,7 @@ TEST_P(SaveAtQuit, WritesAFileThatLoadsBackAndPlays) {
     Session s({"-mrec.mac"});
     s.type("<@r>");
     EXPECT_FALSE(s.run());
-    EXPECT_EQ(s.table().saved, 1);
+    EXPECT_EQ(s.table().saved, true);
     EXPECT_EQ(calc.stack[0], Complex(3, 0));
     EXPECT_EQ(calc.stack[1], Complex(0, 0));
   }

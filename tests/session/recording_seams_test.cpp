@@ -44,7 +44,7 @@ TEST_F(RecordingSeams, KeysReadByOtherPartsAreNotRecorded) {
     s.type(std::string("slowmacro<enter>recordmacro<enter><@r>") + c.keys);
     s.run();
     EXPECT_EQ(s.keys_left(), 0u);
-    EXPECT_EQ(s.table().recording, 0);
+    EXPECT_EQ(s.table().recording, false);
     EXPECT_EQ(body_of(s.table(), "@r"), c.body);
   }
 }
@@ -61,13 +61,13 @@ TEST_F(RecordingSeams, ALoadEndsTheRecordingWithoutStoringIt) {
   EXPECT_FALSE(s.run());
   EXPECT_EQ(s.keys_left(), 0u);
   const MacroTable& t = s.table();
-  EXPECT_EQ(t.recording, 0);
+  EXPECT_EQ(t.recording, false);
   EXPECT_EQ(t.text, nullptr);
   EXPECT_EQ(t.count, 2);
   EXPECT_EQ(body_of(t, "@r"), "<none>");
   EXPECT_EQ(body_of(t, "@x"), "<none>");
   EXPECT_EQ(t.file_name, "m.mac");
-  EXPECT_EQ(t.saved, 1) << "nothing was recorded, nothing waits to be saved";
+  EXPECT_EQ(t.saved, true) << "nothing was recorded, nothing waits to be saved";
   EXPECT_NE(s.line(25).rfind("Recording key=", 0), 0u) << s.text();
   // The loaded macros played after the typed 3, on top of the recorded 12.
   EXPECT_EQ(calc.stack[0], Complex(7, 0));
@@ -85,7 +85,7 @@ TEST_F(RecordingSeams, AFolderRefusedByLoadmacrosKeepsTheMacrosAndTheRecording) 
   s.type("recordmacro<enter><@r>12<enter>loadmacros<enter>folder.mac<enter>k3<enter><esc><@x>");
   s.run();
   EXPECT_EQ(s.keys_left(), 0u);
-  EXPECT_EQ(s.table().recording, 0);
+  EXPECT_EQ(s.table().recording, false);
   EXPECT_EQ(s.table().text, nullptr);
   EXPECT_EQ(body_of(s.table(), "@x"), "1\n");
   EXPECT_EQ(body_of(s.table(), "@r"), "12\nloadmacros\n3\n");
@@ -102,7 +102,7 @@ TEST_F(RecordingSeams, ALoadFromAMacroPlayedDuringARecordingStopsBoth) {
   s.type("recordmacro<enter><@r>1<enter><@l>m.mac<enter>k2<enter><f1>");
   s.run();
   EXPECT_EQ(s.keys_left(), 0u);
-  EXPECT_EQ(s.table().recording, 0);
+  EXPECT_EQ(s.table().recording, false);
   EXPECT_EQ(body_of(s.table(), "@r"), "<none>");
   EXPECT_TRUE(s.table().call_stack.empty());
   EXPECT_EQ(calc.stack[0], Complex(6, 0));

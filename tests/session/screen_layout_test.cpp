@@ -156,7 +156,7 @@ TEST(MacroFileLine, AbsentWithoutMacrosEvenWithAFileName) {
 
 TEST(RecordingLine, StandsOnRow25WhileTheEntryLineStaysBelowTheStack) {
   Session s;
-  s.table().recording = 1;
+  s.table().recording = true;
   s.table().recording_key = KeyNameToCode("^f10");
   s.type("42");
   s.run();
