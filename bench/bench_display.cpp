@@ -8,8 +8,8 @@
 #include "console/frame_writer.h"
 #include "core/calc_state.h"
 #include "display/draw_screen.h"
-#include "macros/macro_screen.h"
 #include "display/number_format.h"
+#include "macros/macro_screen.h"
 #include "macros/macro_table.h"
 
 namespace {
@@ -30,16 +30,16 @@ void BM_format_number(benchmark::State& state) {
 }
 BENCHMARK(BM_format_number)
     ->ArgNames({"value", "format", "P"})
-    ->Args({0, 0, 3})    // 1234.5678, general
-    ->Args({1, 0, 13})   // 1/3, general, all digits
-    ->Args({1, 2, 3})    // 1/3, scientific
-    ->Args({2, 0, 3})    // 1e-300: a long exact expansion
-    ->Args({3, 1, 3})    // the largest double in fixed notation: 309 digits
-    ->Args({4, 2, 3})    // the smallest subnormal: 751 digits
-    ->Args({2, 2, 13})   // 1e-300, scientific, all digits
-    ->Args({5, 0, 3})    // 1e300, general
-    ->Args({6, 0, 3})    // 1.5, an exact short decimal
-    ->Args({5, 1, 3});   // 1e300 in fixed notation: 301 digits
+    ->Args({0, 0, 3})   // 1234.5678, general
+    ->Args({1, 0, 13})  // 1/3, general, all digits
+    ->Args({1, 2, 3})   // 1/3, scientific
+    ->Args({2, 0, 3})   // 1e-300: a long exact expansion
+    ->Args({3, 1, 3})   // the largest double in fixed notation: 309 digits
+    ->Args({4, 2, 3})   // the smallest subnormal: 751 digits
+    ->Args({2, 2, 13})  // 1e-300, scientific, all digits
+    ->Args({5, 0, 3})   // 1e300, general
+    ->Args({6, 0, 3})   // 1.5, an exact short decimal
+    ->Args({5, 1, 3});  // 1e300 in fixed notation: 301 digits
 
 void BM_format_stack_entry(benchmark::State& state) {
   set_format(NumberFormat::kGeneral, 3);
@@ -61,8 +61,8 @@ void BM_draw_screen(benchmark::State& state) {
 }
 BENCHMARK(BM_draw_screen)
     ->ArgNames({"registers", "shown"})
-    ->Args({0, 4})    // the start screen
-    ->Args({10, 8})   // a busy screen that still fits
+    ->Args({0, 4})       // the start screen
+    ->Args({10, 8})      // a busy screen that still fits
     ->Args({100, 100});  // every register and entry: the screen scrolls
 
 // Arguments: memory registers, how many of them are non-zero. The stack of

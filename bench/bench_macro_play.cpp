@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "app/command_loop.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "app/command_loop.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "app/interpreter.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
@@ -23,7 +24,6 @@
 #include "core/complex_power.h"
 #include "core/network_math.h"
 #include "core/power_factor.h"
-#include "app/interpreter.h"
 #include "macros/macro_table.h"
 
 namespace {
@@ -62,7 +62,8 @@ const MathBench kBenches[] = {
        Complex t = o.x + o.y + o.z;
        return o.y * o.z / t + o.z * o.x / t + o.x * o.y / t;
      }},
-    {"dtoa", kUsual, [](const Operands& o) { return std::exp(kI * (o.x.real() * 3.141592653589793 / 180.0)); }},
+    {"dtoa", kUsual,
+     [](const Operands& o) { return std::exp(kI * (o.x.real() * 3.141592653589793 / 180.0)); }},
     {"rtoa", kUsual, [](const Operands& o) { return std::exp(kI * o.x.real()); }},
     {"ptos", kUsual, [](const Operands& o) { return o.y * (1.0 + kI * std::tan(std::acos(o.x))); }},
     {"stos", kUsual, [](const Operands& o) { return o.y * (o.x + kI * std::sin(std::acos(o.x))); }},

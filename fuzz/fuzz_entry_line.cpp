@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "app/command_loop.h"
 #include "console/console.h"
-#include "fuzz_support.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "app/command_loop.h"
+#include "fuzz_support.h"
 #include "macros/macro_table.h"
 
 namespace {

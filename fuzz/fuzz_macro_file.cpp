@@ -11,8 +11,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "fuzz_support.h"
 #include "console/keyboard.h"
+#include "fuzz_support.h"
 #include "macros/macro_file_reader.h"
 #include "macros/macro_table.h"
 
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(table.text == nullptr && table.text_length == 0);
   check(table.current == -1 && table.call_stack.empty() && !table.lists_built);
   check(table.saved);
-  const bool too_long = fuzz_support::text_length_as_read({reinterpret_cast<const char*>(data), size}) > static_cast<std::size_t>(kMaxMacroFileText);
+  const bool too_long = fuzz_support::text_length_as_read({reinterpret_cast<const char*>(data), size}) >
+                        static_cast<std::size_t>(kMaxMacroFileText);
   check(table.file_name == (too_long ? "" : "fuzz.mac"));
   if (too_long) check(table.count == 0);
   for (int i = 0; i < table.count; ++i) {

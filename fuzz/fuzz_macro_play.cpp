@@ -10,17 +10,17 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <filesystem>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "app/command_loop.h"
 #include "console/console.h"
-#include "fuzz_support.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "app/command_loop.h"
+#include "fuzz_support.h"
 #include "macros/call_check.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"

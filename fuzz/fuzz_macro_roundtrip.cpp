@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "fuzz_support.h"
 #include "console/keyboard.h"
+#include "fuzz_support.h"
 #include "macros/chunk_buffer.h"
 #include "macros/key_names.h"
 #include "macros/macro_file_reader.h"
@@ -63,7 +63,8 @@ std::vector<Slot> slots_from(const uint8_t* data, size_t size, std::size_t& at) 
     at += length;
     TMacro macro;
     NormaliseBody(macro, source, 0, source.size());
-    slots.push_back({key >= 0xF0 ? static_cast<KeyCode>(key == 0xF0 ? 0 : 0x0E) : named[key % named.size()], macro.text});
+    slots.push_back(
+        {key >= 0xF0 ? static_cast<KeyCode>(key == 0xF0 ? 0 : 0x0E) : named[key % named.size()], macro.text});
   }
   return slots;
 }

@@ -1,8 +1,8 @@
 #include "amort/amort_keys.h"
 
 #include "console/console.h"
-#include "console/line_input.h"
 #include "console/keyboard_helpers.h"
+#include "console/line_input.h"
 
 namespace {
 

@@ -101,11 +101,23 @@ void write_brief_help() {
 
 bool is_accepted_key(int key) {
   switch (key) {
-    case 'L': case 'l': case 'I': case 'i': case 'T': case 't': case 'P': case 'p':
-    case 'Y': case 'y': case 'Q': case 'q': case 'R': case 'N': case '?': case 0:
-      return true;
-    default:
-      return false;
+    case 'L':
+    case 'l':
+    case 'I':
+    case 'i':
+    case 'T':
+    case 't':
+    case 'P':
+    case 'p':
+    case 'Y':
+    case 'y':
+    case 'Q':
+    case 'q':
+    case 'R':
+    case 'N':
+    case '?':
+    case 0: return true;
+    default: return false;
   }
 }
 
@@ -128,9 +140,12 @@ void prompt_and_enter(Loan& loan, int key) {
 
 void run_extended_key(Loan& loan) {
   const int code = keyboard().read_byte();
-  if (code == pc_code(PcKey::kF9, {})) read_loan_data(loan);
-  else if (code == pc_code(PcKey::kF10, {})) write_loan_data(loan);
-  else if (code == pc_code(PcKey::kF10, {.alt = true})) write_amortization_table(loan);
+  if (code == pc_code(PcKey::kF9, {}))
+    read_loan_data(loan);
+  else if (code == pc_code(PcKey::kF10, {}))
+    write_loan_data(loan);
+  else if (code == pc_code(PcKey::kF10, {.alt = true}))
+    write_amortization_table(loan);
 }
 
 void act_on_key(Loan& loan, int key) {

@@ -6,9 +6,7 @@ double net_closing_costs(const Loan& loan) {
   return loan.ClosingCostsPoints * loan.InitialPrincipal + loan.PrepaidClosingCosts;
 }
 
-double loan_less_closing_costs(const Loan& loan) {
-  return loan.InitialPrincipal - net_closing_costs(loan);
-}
+double loan_less_closing_costs(const Loan& loan) { return loan.InitialPrincipal - net_closing_costs(loan); }
 
 double net_interest(const Loan& loan) {
   return loan.Nyears * loan.PeriodsPerYear * loan.Payment - loan.InitialPrincipal;

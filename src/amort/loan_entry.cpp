@@ -16,8 +16,8 @@ void set_field(Loan& loan, double& field, double value) {
 }
 
 bool all_finite(const Loan& l) {
-  for (double v : {l.Nyears, l.PeriodsPerYear, l.YearlyRate, l.YearlyRateAPR, l.InitialPrincipal,
-                   l.Payment, l.PrepaidClosingCosts, l.ClosingCostsPoints}) {
+  for (double v : {l.Nyears, l.PeriodsPerYear, l.YearlyRate, l.YearlyRateAPR, l.InitialPrincipal, l.Payment,
+                   l.PrepaidClosingCosts, l.ClosingCostsPoints}) {
     if (!std::isfinite(v)) return false;
   }
   return true;
@@ -27,10 +27,14 @@ bool all_finite(const Loan& l) {
 
 bool is_entry_key(int key) {
   switch (key) {
-    case 'P': case 'I': case 'T': case 'Y': case 'L': case 'R': case 'N':
-      return true;
-    default:
-      return false;
+    case 'P':
+    case 'I':
+    case 'T':
+    case 'Y':
+    case 'L':
+    case 'R':
+    case 'N': return true;
+    default: return false;
   }
 }
 

@@ -44,9 +44,10 @@ bool write_or_report(const std::string& name, std::string_view content) {
 // length costs no memory.
 bool write_table_or_report(const std::string& name, const Loan& loan) {
   AtomicFileWriter writer;
-  bool written = writer.open(name) &&
-                 put_amortization_lines(loan, [&writer](std::string_view line) { return writer.write(line); }) &&
-                 writer.commit();
+  bool written =
+      writer.open(name) &&
+      put_amortization_lines(loan, [&writer](std::string_view line) { return writer.write(line); }) &&
+      writer.commit();
   if (!written) report_file_problem(name, " could not be written");
   return written;
 }

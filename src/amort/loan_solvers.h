@@ -27,7 +27,7 @@ inline constexpr int kRateStepLimit = 1000;
 // A solver's answer before it is stored: the value, or why there is none.
 struct Solution {
   double value = 0;
-  std::string_view refusal;        // empty when value holds the answer
+  std::string_view refusal;         // empty when value holds the answer
   bool step_limit_reached = false;  // the rate iteration ran all its steps
   bool refused() const { return !refusal.empty(); }
 };

@@ -2,9 +2,9 @@
 
 #include "app/entry_line.h"
 #include "app/interpreter.h"
-#include "core/number_entry.h"
 #include "app/unseen_frame.h"
 #include "console/keyboard_helpers.h"
+#include "core/number_entry.h"
 #include "macros/playback.h"
 
 namespace {
@@ -16,25 +16,19 @@ bool is_quit(const std::string& line) { return line == "q" || line == "Q"; }
 void run_entry_line(std::string& line, MacroTable& table) {
   EntryScan scan = scan_entry_line(line);
   switch (scan.items) {
-    case 1:
-      enter_real(line);
-      break;
+    case 1: enter_real(line); break;
     case 2:
       line.pop_back();
       enter_real(line);
       interpret_command(std::string(1, scan.c1), table);
       break;
-    case 3:
-      enter_complex(line);
-      break;
+    case 3: enter_complex(line); break;
     case 4:
       line.pop_back();
       enter_complex(line);
       interpret_command(std::string(1, scan.c2), table);
       break;
-    default:
-      interpret_command(line, table);
-      break;
+    default: interpret_command(line, table); break;
   }
 }
 

@@ -21,9 +21,7 @@ void echo_line(int column, int row, const std::string& line) {
 
 }  // namespace
 
-bool redraw_allowed(MacroTable& table) {
-  return !MacroRunning(table) || calc.slow_macros;
-}
+bool redraw_allowed(MacroTable& table) { return !MacroRunning(table) || calc.slow_macros; }
 
 KeyCode read_entry_line(CommandLoopState& state, MacroTable& table) {
   const int column = screen().column();

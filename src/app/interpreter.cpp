@@ -8,9 +8,9 @@
 #include "app/division_refusal.h"
 #include "console/ascii.h"
 #include "console/console.h"
+#include "console/keyboard_helpers.h"
 #include "core/calc_state.h"
 #include "core/math_commands.h"
-#include "console/keyboard_helpers.h"
 #include "files/stack_file.h"
 #include "help/help_browser.h"
 #include "macros/listing.h"
@@ -79,21 +79,56 @@ const Command kCommands[] = {
     {"?", [](MacroTable&) { show_help_browser(); }},
     {"cs", [](MacroTable&) { replace_x(-stack_x()); }},
     {"pi", [](MacroTable&) { push_real(kPi); }},
-    {"swap", [](MacroTable&) { replace_x({stack_x().imag(), stack_x().real()}); }},
+    {"swap",
+     [](MacroTable&) {
+       replace_x({stack_x().imag(), stack_x().real()});
+     }},
     {"xy", [](MacroTable&) { exchange_x_y(); }},
-    {"dr", [](MacroTable&) { replace_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0}); }},
-    {"rd", [](MacroTable&) { replace_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi}); }},
+    {"dr",
+     [](MacroTable&) {
+       replace_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0});
+     }},
+    {"rd",
+     [](MacroTable&) {
+       replace_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi});
+     }},
     {"clearmemory", [](MacroTable&) { clear_memory(); }},
     {"clearstack", [](MacroTable&) { clear_stack(); }},
-    {"clearall", [](MacroTable&) { clear_memory(); clear_stack(); }},
+    {"clearall",
+     [](MacroTable&) {
+       clear_memory();
+       clear_stack();
+     }},
     {"conj", [](MacroTable&) { replace_x(std::conj(stack_x())); }},
-    {"re", [](MacroTable&) { replace_x({stack_x().real(), 0.0}); }},
-    {"im", [](MacroTable&) { replace_x({stack_x().imag(), 0.0}); }},
-    {"arg", [](MacroTable&) { replace_x({principal_argument(stack_x()), 0.0}); }},
-    {"argd", [](MacroTable&) { replace_x({180.0 * principal_argument(stack_x()) / kPi, 0.0}); }},
-    {"argp", [](MacroTable&) { replace_x({principal_argument(stack_x()) / kPi, 0.0}); }},
-    {"abs", [](MacroTable&) { replace_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0}); }},
-    {"setprecision", [](MacroTable&) { set_precision_from_x(); stack_drop_x(); }},
+    {"re",
+     [](MacroTable&) {
+       replace_x({stack_x().real(), 0.0});
+     }},
+    {"im",
+     [](MacroTable&) {
+       replace_x({stack_x().imag(), 0.0});
+     }},
+    {"arg",
+     [](MacroTable&) {
+       replace_x({principal_argument(stack_x()), 0.0});
+     }},
+    {"argd",
+     [](MacroTable&) {
+       replace_x({180.0 * principal_argument(stack_x()) / kPi, 0.0});
+     }},
+    {"argp",
+     [](MacroTable&) {
+       replace_x({principal_argument(stack_x()) / kPi, 0.0});
+     }},
+    {"abs",
+     [](MacroTable&) {
+       replace_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0});
+     }},
+    {"setprecision",
+     [](MacroTable&) {
+       set_precision_from_x();
+       stack_drop_x();
+     }},
     {"getprecision", [](MacroTable&) { push_real(calc.precision); }},
     {"setstacksize", [](MacroTable&) { set_stack_size_from_x(); }},
     {"getstacksize", [](MacroTable&) { push_real(calc.stack_size); }},

@@ -5,8 +5,8 @@
 
 #include "console/console.h"
 #include "display/draw_screen.h"
-#include "macros/macro_screen.h"
 #include "display/stack_view.h"
+#include "macros/macro_screen.h"
 
 namespace {
 
@@ -17,10 +17,14 @@ bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 // keys that end a line at once are not among them.
 bool is_form_char(char c) {
   switch (c) {
-    case ',': case 'd': case 'D': case 'r': case 'R': case 'p': case 'P':
-      return true;
-    default:
-      return false;
+    case ',':
+    case 'd':
+    case 'D':
+    case 'r':
+    case 'R':
+    case 'p':
+    case 'P': return true;
+    default: return false;
   }
 }
 

@@ -58,7 +58,8 @@ std::string absolute_move(int column, int row) {
 
 std::string shortest_move(const CursorMove& m) {
   if (m.from_column == m.to_column && m.from_row == m.to_row) return "";
-  std::string relative = vertical(m.from_row, m.to_row) + horizontal(m.target_row, m.from_column, m.to_column);
+  std::string relative =
+      vertical(m.from_row, m.to_row) + horizontal(m.target_row, m.from_column, m.to_column);
   std::string absolute = absolute_move(m.to_column, m.to_row);
   return relative.size() < absolute.size() ? relative : absolute;
 }

@@ -34,8 +34,10 @@ bool is_final_byte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || b == '$
 
 unsigned char alt_control_code(unsigned char b) {
   switch (b) {
-    case kDel: case kBackspace: return kAltBackspace;
-    case kCr: case kLf: return kAltEnter;
+    case kDel:
+    case kBackspace: return kAltBackspace;
+    case kCr:
+    case kLf: return kAltEnter;
     case kTab: return kAltTab;
     default: return 0;
   }

@@ -63,9 +63,9 @@ class KeyDecoder {
   EightBitAlt eight_bit_alt_;
   State state_ = State::kGround;
   unsigned char utf8_lead_ = 0;
-  bool alt_prefix_ = false;     // ESC ESC [ ...: the rxvt form of alt
-  std::string params_;          // parameter bytes of the open sequence
-  bool overlong_ = false;       // more parameter bytes than any key sends
+  bool alt_prefix_ = false;  // ESC ESC [ ...: the rxvt form of alt
+  std::string params_;       // parameter bytes of the open sequence
+  bool overlong_ = false;    // more parameter bytes than any key sends
   bool pasting_ = false;
-  bool after_cr_ = false;       // a LF right after CR is the same line end
+  bool after_cr_ = false;  // a LF right after CR is the same line end
 };

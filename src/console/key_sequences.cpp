@@ -88,10 +88,12 @@ struct NumberedKey {
 // rxvt and the Linux console send for shift with F3 to F10.
 std::optional<NumberedKey> numbered_key(int number) {
   switch (number) {
-    case 1: case 7: return NumberedKey{PcKey::kHome, false};
+    case 1:
+    case 7: return NumberedKey{PcKey::kHome, false};
     case 2: return NumberedKey{PcKey::kInsert, false};
     case 3: return NumberedKey{PcKey::kDelete, false};
-    case 4: case 8: return NumberedKey{PcKey::kEnd, false};
+    case 4:
+    case 8: return NumberedKey{PcKey::kEnd, false};
     case 5: return NumberedKey{PcKey::kPageUp, false};
     case 6: return NumberedKey{PcKey::kPageDown, false};
     case 11: return NumberedKey{PcKey::kF1, false};
@@ -133,8 +135,7 @@ Modifiers combine(Modifiers a, Modifiers b, bool alt_prefix) {
   return {a.shift || b.shift, a.ctrl || b.ctrl, a.alt || b.alt || alt_prefix};
 }
 
-SequenceMeaning numbered_meaning(const std::vector<int>& values, unsigned char final_byte,
-                                 bool alt_prefix) {
+SequenceMeaning numbered_meaning(const std::vector<int>& values, unsigned char final_byte, bool alt_prefix) {
   std::optional<Modifiers> final_mods = rxvt_final_modifiers(final_byte);
   if (!final_mods || values.empty()) return nothing();
   int number = values[0];
@@ -193,8 +194,7 @@ SequenceMeaning ss3_meaning(std::string_view params, unsigned char final_byte, b
     return extended(pc_code(*key, combine(letter_modifiers(*values), {}, alt_prefix)));
   if (std::optional<PcKey> key = rxvt_arrow(final_byte); key && values->empty())
     return extended(pc_code(*key, {.ctrl = true, .alt = alt_prefix}));
-  if (std::optional<char> c = keypad_char(final_byte); c && values->empty() && !alt_prefix)
-    return plain(*c);
+  if (std::optional<char> c = keypad_char(final_byte); c && values->empty() && !alt_prefix) return plain(*c);
   return nothing();
 }
 

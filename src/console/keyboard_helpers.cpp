@@ -9,9 +9,7 @@ int read_whole_key() {
   return key;
 }
 
-int read_answer_key() {
-  return to_upper_ascii(read_whole_key());
-}
+int read_answer_key() { return to_upper_ascii(read_whole_key()); }
 
 bool flush_keyboard() {
   bool escape = false;

@@ -7,8 +7,28 @@
 #include <optional>
 
 enum class PcKey : std::uint8_t {
-  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
-  kHome, kUp, kPageUp, kLeft, kRight, kEnd, kDown, kPageDown, kInsert, kDelete,
+  kF1,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kF11,
+  kF12,
+  kHome,
+  kUp,
+  kPageUp,
+  kLeft,
+  kRight,
+  kEnd,
+  kDown,
+  kPageDown,
+  kInsert,
+  kDelete,
 };
 
 struct Modifiers {

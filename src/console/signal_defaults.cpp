@@ -15,10 +15,8 @@ bool ends_program(int sig) {
     case SIGCONT:
     case SIGCHLD:
     case SIGURG:
-    case SIGWINCH:
-      return false;
-    default:
-      return true;
+    case SIGWINCH: return false;
+    default: return true;
   }
 }
 
@@ -28,10 +26,8 @@ bool is_fault(int sig) {
     case SIGBUS:
     case SIGFPE:
     case SIGILL:
-    case SIGABRT:
-      return true;
-    default:
-      return false;
+    case SIGABRT: return true;
+    default: return false;
   }
 }
 

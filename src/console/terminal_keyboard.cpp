@@ -97,8 +97,8 @@ int TerminalKeyboard::poll_timeout(Wait wait) const {
   if (wait == Wait::kNo) return 0;
   if (!decoder_.in_paste()) return -1;
   auto quiet = std::chrono::steady_clock::now() - last_input_;
-  auto left = std::chrono::milliseconds(kPasteQuietMs) -
-              std::chrono::duration_cast<std::chrono::milliseconds>(quiet);
+  auto left =
+      std::chrono::milliseconds(kPasteQuietMs) - std::chrono::duration_cast<std::chrono::milliseconds>(quiet);
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -107,8 +107,7 @@ int TerminalKeyboard::poll_timeout(Wait wait) const {
 // stops a fast play) applies again.
 bool TerminalKeyboard::end_paste_after_quiet_time() {
   if (!decoder_.in_paste() || decoder_.awaiting_more()) return false;
-  if (std::chrono::steady_clock::now() - last_input_ < std::chrono::milliseconds(kPasteQuietMs))
-    return false;
+  if (std::chrono::steady_clock::now() - last_input_ < std::chrono::milliseconds(kPasteQuietMs)) return false;
   decoder_.end_paste();
   for (DecodedKey& key : keys_) key.pasted = false;
   return true;
@@ -169,8 +168,8 @@ void TerminalKeyboard::finish(bool keep_text) {
 
 std::unique_ptr<Keyboard> open_terminal_keyboard() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return nullptr;
-  auto keyboard = std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO,
-                                                     eight_bit_alt_of_locale());
+  auto keyboard =
+      std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO, eight_bit_alt_of_locale());
   if (!keyboard->terminal_entered()) return nullptr;
   return keyboard;
 }

@@ -30,8 +30,7 @@ Complex multiply_in_range(Complex u, Complex v) {
 }
 
 Complex square_in_range(Complex u) {
-  return {difference_of_products(u.real(), u.real(), u.imag(), u.imag()),
-          2.0 * (u.real() * u.imag())};
+  return {difference_of_products(u.real(), u.real(), u.imag(), u.imag()), 2.0 * (u.real() * u.imag())};
 }
 
 // A part this close to 1 (or zero) can meet any other such part in a product

@@ -4,9 +4,7 @@
 
 #include "core/calc_state.h"
 
-bool guard_allows(double magnitude) {
-  return !std::isnan(magnitude) && magnitude >= kDivisorThreshold;
-}
+bool guard_allows(double magnitude) { return !std::isnan(magnitude) && magnitude >= kDivisorThreshold; }
 
 bool guard_allows(Complex value) {
   if (std::isnan(value.real()) || std::isnan(value.imag())) return false;

@@ -52,8 +52,7 @@ ScaledComplex scaled_sum(Complex x, Complex y, Complex z) {
 // S = x·y + y·z + z·x for split operands, as mantissa·2^exponent: the three
 // products are exact, brought to a common exponent and added as
 // double-doubles, so cancellation between them costs nothing.
-ScaledComplex scaled_pair_products(const ScaledComplex& x, const ScaledComplex& y,
-                                   const ScaledComplex& z) {
+ScaledComplex scaled_pair_products(const ScaledComplex& x, const ScaledComplex& y, const ScaledComplex& z) {
   const ScaledComplex* pairs[3][2] = {{&x, &y}, {&y, &z}, {&z, &x}};
   int top = std::max({x.exponent + y.exponent, y.exponent + z.exponent, z.exponent + x.exponent});
   PreciseComplex sum{};

@@ -53,22 +53,13 @@ void enter_complex(std::string_view text) {
   ScanResult b = scan_double(text, pos);
   if (!b.ok) return;
   switch (c) {
-    case ',':
-      stack_push({a.value, b.value});
-      break;
+    case ',': stack_push({a.value, b.value}); break;
     case 'd':
-    case 'D':
-      stack_push(from_polar(a.value, kPi * b.value / 180.0));
-      break;
+    case 'D': stack_push(from_polar(a.value, kPi * b.value / 180.0)); break;
     case 'r':
-    case 'R':
-      stack_push(from_polar(a.value, b.value));
-      break;
+    case 'R': stack_push(from_polar(a.value, b.value)); break;
     case 'p':
-    case 'P':
-      stack_push(from_polar(a.value, kPi * b.value));
-      break;
-    default:
-      break;
+    case 'P': stack_push(from_polar(a.value, kPi * b.value)); break;
+    default: break;
   }
 }

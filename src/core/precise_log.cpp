@@ -100,7 +100,7 @@ PreciseComplexLog precise_log(Complex y) {
   double a = scaled.real();
   double b = scaled.imag();
   DoubleDouble square = dd_add(two_prod(a, a), two_prod(b, b));
-  DoubleDouble log_modulus = dd_add(dd_mul(kDdLn2, static_cast<double>(shift)),
-                                    dd_mul(precise_log_of_positive(square), 0.5));
+  DoubleDouble log_modulus =
+      dd_add(dd_mul(kDdLn2, static_cast<double>(shift)), dd_mul(precise_log_of_positive(square), 0.5));
   return {log_modulus, precise_atan2(y.imag(), y.real())};
 }

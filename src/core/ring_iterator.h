@@ -48,7 +48,9 @@ class RingIterator {
   friend RingIterator operator+(RingIterator it, difference_type n) { return it += n; }
   friend RingIterator operator+(difference_type n, RingIterator it) { return it += n; }
   friend RingIterator operator-(RingIterator it, difference_type n) { return it -= n; }
-  friend difference_type operator-(const RingIterator& a, const RingIterator& b) { return a.index_ - b.index_; }
+  friend difference_type operator-(const RingIterator& a, const RingIterator& b) {
+    return a.index_ - b.index_;
+  }
   friend bool operator==(const RingIterator& a, const RingIterator& b) { return a.index_ == b.index_; }
   friend std::strong_ordering operator<=>(const RingIterator& a, const RingIterator& b) {
     return a.index_ <=> b.index_;

@@ -24,7 +24,8 @@ DecimalDigits rounded_digits(double magnitude, int count) {
   const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
                                     std::chars_format::scientific, count - 1);
   // "d.ddd...e+xx", or "de+xx" when only one digit is asked for.
-  const char* exponent_mark = std::find(static_cast<const char*>(text.data()), static_cast<const char*>(result.ptr), 'e');
+  const char* exponent_mark =
+      std::find(static_cast<const char*>(text.data()), static_cast<const char*>(result.ptr), 'e');
   DecimalDigits d;
   d.digits.reserve(static_cast<std::size_t>(count));
   d.digits += text[0];

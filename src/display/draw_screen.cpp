@@ -26,7 +26,8 @@ void draw(const MacroLines& macros, bool every_line) {
     show_macro_file_line(macros.file_name);
     screen().put('\n');
   }
-  if (calc.mem_display_mode != MemDisplayMode::kHidden) every_line ? show_memory_view_in_full() : show_memory_view();
+  if (calc.mem_display_mode != MemDisplayMode::kHidden)
+    every_line ? show_memory_view_in_full() : show_memory_view();
   every_line ? show_stack_view_in_full() : show_stack_view();
   if (macros.recording) show_recording_line(macros);
 }

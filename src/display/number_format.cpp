@@ -67,23 +67,17 @@ std::string magnitude_text(double magnitude, NumberFormat number_format, int pre
 
 double angle_in_unit(double theta, AngleMode angle_mode) {
   switch (angle_mode) {
-    case AngleMode::kRadians:
-      return theta;
-    case AngleMode::kPiUnits:
-      return theta / kPi;
-    default:
-      return 180.0 * theta / kPi;
+    case AngleMode::kRadians: return theta;
+    case AngleMode::kPiUnits: return theta / kPi;
+    default: return 180.0 * theta / kPi;
   }
 }
 
 const char* unit_text(AngleMode angle_mode) {
   switch (angle_mode) {
-    case AngleMode::kRadians:
-      return " rad";
-    case AngleMode::kPiUnits:
-      return " pi rad";
-    default:
-      return " degrees";
+    case AngleMode::kRadians: return " rad";
+    case AngleMode::kPiUnits: return " pi rad";
+    default: return " degrees";
   }
 }
 

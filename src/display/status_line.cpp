@@ -9,12 +9,9 @@ namespace {
 
 const char* format_word(NumberFormat number_format) {
   switch (number_format) {
-    case NumberFormat::kFixed:
-      return "fix";
-    case NumberFormat::kScientific:
-      return "sci";
-    default:
-      return "gen";
+    case NumberFormat::kFixed: return "fix";
+    case NumberFormat::kScientific: return "sci";
+    default: return "gen";
   }
 }
 

@@ -32,17 +32,9 @@ void show_one_memory(int i) {
     return;
   }
   switch (calc.mem_display_mode) {
-    case MemDisplayMode::kPolar:
-      screen().write(format_polar(z));
-      break;
-    case MemDisplayMode::kCartesian:
-      screen().write(format_cartesian(z));
-      break;
-    case MemDisplayMode::kBoth:
-      write_both_forms_aligned(z);
-      break;
-    default:
-      screen().write(" bad mem_display_mode in show_one_memory() ");
-      break;
+    case MemDisplayMode::kPolar: screen().write(format_polar(z)); break;
+    case MemDisplayMode::kCartesian: screen().write(format_cartesian(z)); break;
+    case MemDisplayMode::kBoth: write_both_forms_aligned(z); break;
+    default: screen().write(" bad mem_display_mode in show_one_memory() "); break;
   }
 }

@@ -50,7 +50,8 @@ mode_t new_file_mode() {
 // Only root may give a file to another user; anyone else still gets the group
 // where they belong to it, and otherwise the new file is theirs.
 void take_owner(int fd, const struct stat& old) {
-  bool given = ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+  bool given =
+      ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
   (void)given;
 }
 
@@ -99,7 +100,8 @@ bool AtomicFileWriter::open_in_place(const struct stat& old) {
   int fd = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat now {};
-  bool same = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == old.st_dev && now.st_ino == old.st_ino;
+  bool same =
+      ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == old.st_dev && now.st_ino == old.st_ino;
   if (!same || !make_blocking(fd)) {
     ::close(fd);
     return false;

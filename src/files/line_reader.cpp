@@ -24,8 +24,8 @@ LineReader::Result LineReader::next(std::string& line) {
     const char* start = buffer_.data() + pos_;
     std::size_t available = end_ - pos_;
     const void* line_end = std::memchr(start, '\n', available);
-    std::size_t length = line_end ? static_cast<std::size_t>(static_cast<const char*>(line_end) - start)
-                                  : available;
+    std::size_t length =
+        line_end ? static_cast<std::size_t>(static_cast<const char*>(line_end) - start) : available;
     if (line.size() + length > kMaxLineLength) {
       too_long_ = true;
       line.clear();

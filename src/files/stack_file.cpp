@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/calc_state.h"
 #include "console/keyboard_helpers.h"
+#include "core/calc_state.h"
 #include "display/size_refusal_text.h"
 #include "files/file_helpers.h"
 #include "files/line_reader.h"
@@ -74,8 +74,7 @@ void take_records(ArraySizes sizes, const StackFileRecords& records) {
 void save_stack_memory_file(std::string_view name) {
   show_screen_now();
   std::string text = format_stack_memory_file(calc.stack, calc.memory);
-  if (!write_file_atomically(skip_leading_blanks(name), text))
-    show_file_message(name, " cannot be written");
+  if (!write_file_atomically(skip_leading_blanks(name), text)) show_file_message(name, " cannot be written");
 }
 
 StackFileLoad load_stack_memory_file_outcome(std::string_view name) {

@@ -36,14 +36,13 @@ bool read_value(const std::string& text, std::size_t& pos, double& value) {
 
 std::string format_record(char tag, int index, Complex value) {
   char buffer[kRecordBufferSize];
-  int n = std::snprintf(buffer, sizeof buffer, "%c%3d  %12.8e %12.8e\n", tag, index, value.real(),
-                        value.imag());
+  int n =
+      std::snprintf(buffer, sizeof buffer, "%c%3d  %12.8e %12.8e\n", tag, index, value.real(), value.imag());
   if (n < 0) return {};
   return std::string(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
 }
 
-std::string format_stack_memory_file(const std::vector<Complex>& stack,
-                                     const std::vector<Complex>& memory) {
+std::string format_stack_memory_file(const std::vector<Complex>& stack, const std::vector<Complex>& memory) {
   std::string text = std::to_string(stack.size()) + " " + std::to_string(memory.size()) + "\n";
   text.reserve(text.size() + (stack.size() + memory.size()) * 40);
   for (std::size_t i = 0; i < memory.size(); ++i) text += format_record('M', static_cast<int>(i), memory[i]);

@@ -18,8 +18,7 @@ struct ArraySizes {
 std::string format_record(char tag, int index, Complex value);
 
 // The whole file for these arrays; the header holds their sizes.
-std::string format_stack_memory_file(const std::vector<Complex>& stack,
-                                     const std::vector<Complex>& memory);
+std::string format_stack_memory_file(const std::vector<Complex>& stack, const std::vector<Complex>& memory);
 
 // The two sizes of a header line, or nothing when it does not start with two
 // decimal integers. The sizes are not checked against any limit here.

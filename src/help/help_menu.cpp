@@ -18,9 +18,8 @@ constexpr MenuPiece kRow24[] = {
     {"C", true}, {"ommands", false},
 };
 constexpr MenuPiece kRow25[] = {
-    {"D", true},   {"isplay | m", false}, {"A", true},     {"cros | ", false},
-    {"macro ", false}, {"K", true},       {"eys | ", false}, {"<esc>", true},
-    {" to leave help", false},
+    {"D", true}, {"isplay | m", false}, {"A", true},     {"cros | ", false},        {"macro ", false},
+    {"K", true}, {"eys | ", false},     {"<esc>", true}, {" to leave help", false},
 };
 
 template <std::size_t N>

@@ -102,8 +102,8 @@ bool CheckDuplicates(MacroTable& table) {
     BraceCount braces = count_braces(macro);
     if (braces.open != braces.close) {
       drop_lists(table);
-      report_and_wait("Number of {s does not equal number of }s in macro " +
-                      KeyCodeToName(table.keys[i]) + "   hit any key ..");
+      report_and_wait("Number of {s does not equal number of }s in macro " + KeyCodeToName(table.keys[i]) +
+                      "   hit any key ..");
       return false;
     }
     table.call_counts[i] = braces.close;

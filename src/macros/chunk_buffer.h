@@ -10,8 +10,8 @@
 
 class ChunkBuffer {
  public:
-  static constexpr int kFileCapacity = 1024;       // blocks for a macro file
-  static constexpr int kRecordingCapacity = 128;   // blocks for a recording
+  static constexpr int kFileCapacity = 1024;      // blocks for a macro file
+  static constexpr int kRecordingCapacity = 128;  // blocks for a recording
 
   // A capacity outside 1 to 32767 is clamped. If the first block cannot be
   // allocated the buffer has capacity 0 and every Append fails.

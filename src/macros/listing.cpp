@@ -35,8 +35,8 @@ int write_page(const MacroTable& table, int slot) {
   while (lines < kLinesPerPage && slot < table.count) {
     const std::string name = KeyCodeToName(table.keys[static_cast<std::size_t>(slot)]);
     screen().write("\n" + name + " ");
-    lines += ShowMacroBody(*table.macros[static_cast<std::size_t>(slot)],
-                           static_cast<int>(name.size()) + 1) + 1;
+    lines +=
+        ShowMacroBody(*table.macros[static_cast<std::size_t>(slot)], static_cast<int>(name.size()) + 1) + 1;
     ++slot;
   }
   return slot;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/line_input.h"
 #include "console/keyboard_helpers.h"
+#include "console/line_input.h"
 #include "files/file_helpers.h"
 #include "macros/listing.h"
 #include "macros/macro_file_reader.h"

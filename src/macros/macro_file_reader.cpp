@@ -88,14 +88,10 @@ MacroFileLoad refuse(std::string_view file_name, std::string_view problem) {
 
 std::string_view MacroFileRefusalText(ReadRefusal refusal) {
   switch (refusal) {
-    case ReadRefusal::kNone:
-      return "";
-    case ReadRefusal::kMissing:
-      return " does not exist.";
-    case ReadRefusal::kFolder:
-      return " is a folder.";
-    case ReadRefusal::kNotRegular:
-      return " is not a macro file.";
+    case ReadRefusal::kNone: return "";
+    case ReadRefusal::kMissing: return " does not exist.";
+    case ReadRefusal::kFolder: return " is a folder.";
+    case ReadRefusal::kNotRegular: return " is not a macro file.";
   }
   return "";
 }

@@ -13,8 +13,7 @@ bool breaks_readable_line(char c) {
     case '}':
     case '\n':  // written as ';'
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/line_input.h"
 #include "console/keyboard_helpers.h"
+#include "console/line_input.h"
 #include "files/file_helpers.h"
 #include "macros/edit_line.h"
 #include "macros/macro_file_reader.h"
@@ -115,7 +115,8 @@ void AskSaveMacroFile(MacroTable& table) {
 void ConfirmQuitMacros(MacroTable& table) {
   while (!table.saved) {
     if (!table.file_name.empty())
-      screen().write("\nThe Macro File \"" + table.file_name + "\" has changed. \nDo you want to save it? (Y/n)");
+      screen().write("\nThe Macro File \"" + table.file_name +
+                     "\" has changed. \nDo you want to save it? (Y/n)");
     else
       screen().write("\nThe macros have not been saved.\nDo you want to save them? (Y/n)");
     if (read_answer_key() == 'N') break;

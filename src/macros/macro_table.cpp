@@ -30,9 +30,7 @@ void MacroTable::AbandonRecording() {
   text_length = 0;
 }
 
-void MacroTable::SetFileName(std::string_view name) {
-  file_name = std::string(name.substr(0, kMaxFileName));
-}
+void MacroTable::SetFileName(std::string_view name) { file_name = std::string(name.substr(0, kMaxFileName)); }
 
 void MacroTable::Release() {
   ClearMacros();

@@ -35,7 +35,7 @@ class MacroTable {
 
   // Play (see playback.h).
   MacroCallStack call_stack;
-  int current = -1;    // slot of the macro being read, -1 if none
+  int current = -1;         // slot of the macro being read, -1 if none
   bool in_comment = false;  // while a comment of the playing macro is passed over
   // True from the '}' that ends the current macro's body until the call that it
   // closes has been started or found to be none: the macro keeps its place

@@ -11,7 +11,7 @@
 
 // Stores into macro the body made from characters start to end - 1 of source
 // and sets its position to 0. Places past the end of source's text are not
-// part of the range, so they never end up inside an open comment. The number of characters stored (the new length); 0
-// means no macro was made, also when memory ran out, which is reported with
-// "not enough memory to make new TMacro" on its own line.
+// part of the range, so they never end up inside an open comment. The number of characters stored (the new
+// length); 0 means no macro was made, also when memory ran out, which is reported with "not enough memory to
+// make new TMacro" on its own line.
 int NormaliseBody(TMacro& macro, const ChunkBuffer& source, int start, int end);

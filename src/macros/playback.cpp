@@ -4,16 +4,13 @@
 
 #include "console/ascii.h"
 #include "console/console.h"
-#include "core/calc_state.h"
 #include "console/keyboard_helpers.h"
+#include "core/calc_state.h"
 #include "macros/recording.h"
 
 namespace {
 
-
-TMacro* macro_in(MacroTable& table, int slot) {
-  return table.macros[static_cast<std::size_t>(slot)].get();
-}
+TMacro* macro_in(MacroTable& table, int slot) { return table.macros[static_cast<std::size_t>(slot)].get(); }
 
 void refuse_circular_call(KeyCode key) {
   screen().write("\nAttempt to use circular definition on key \"" + KeyCodeToName(key) +

@@ -122,19 +122,12 @@ StartDecision process_options(int count, const char* const* arguments, MacroTabl
         if (!option_sizes(value, st)) return StartDecision::kEnd;
         break;
       case 'e':
-      case 'E':
-        option_macro_file(value, true, st, table);
-        break;
+      case 'E': option_macro_file(value, true, st, table); break;
       case 'm':
-      case 'M':
-        option_macro_file(value, false, st, table);
-        break;
+      case 'M': option_macro_file(value, false, st, table); break;
       case 's':
-      case 'S':
-        option_stack_file(value, st);
-        break;
-      default:
-        break;  // unknown options are ignored
+      case 'S': option_stack_file(value, st); break;
+      default: break;  // unknown options are ignored
     }
   }
   return allocate_default_arrays() ? StartDecision::kRun : StartDecision::kEnd;

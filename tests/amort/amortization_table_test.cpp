@@ -68,12 +68,12 @@ TEST_P(LineCounts, WholeYearsTimesPeriodsCutTowardZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terms, LineCounts,
-    ::testing::Values(Count{30, 12, 360}, Count{30.5, 12, 360}, Count{0.9, 12, 0}, Count{30, 0, 0},
-                      Count{2, 2.5, 5}, Count{3, 0.9, 2}, Count{-5, 12, 0}, Count{5, -12, 0},
-                      Count{1e6, 1, 1000000}, Count{1e6, 1.00001, kMostTableLines + 1},
-                      Count{1e300, 12, kMostTableLines + 1}));
+INSTANTIATE_TEST_SUITE_P(Terms, LineCounts,
+                         ::testing::Values(Count{30, 12, 360}, Count{30.5, 12, 360}, Count{0.9, 12, 0},
+                                           Count{30, 0, 0}, Count{2, 2.5, 5}, Count{3, 0.9, 2},
+                                           Count{-5, 12, 0}, Count{5, -12, 0}, Count{1e6, 1, 1000000},
+                                           Count{1e6, 1.00001, kMostTableLines + 1},
+                                           Count{1e300, 12, kMostTableLines + 1}));
 
 TEST(AmortizationTable, PaymentNumbersBeyondSixteenBitsAreWrittenAsTheyAre) {
   Loan loan = solved_defaults();

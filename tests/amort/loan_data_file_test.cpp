@@ -57,14 +57,12 @@ TEST_P(DataNotation, ValuesAreSixDigitGeneralRightAligned) {
   EXPECT_EQ(lines_of(loan_data_text(loan))[0].substr(20), GetParam().field);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DataNotation,
-                         ::testing::Values(Notation{1e6, "          1e+06"},
-                                           Notation{1.5e-5, "        1.5e-05"},
-                                           Notation{0.0001, "         0.0001"},
-                                           Notation{123456.7, "         123457"},
-                                           Notation{-17.992148, "       -17.9921"},
-                                           Notation{1e300, "         1e+300"},
-                                           Notation{-1.234567e-100, "  -1.23457e-100"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataNotation,
+    ::testing::Values(Notation{1e6, "          1e+06"}, Notation{1.5e-5, "        1.5e-05"},
+                      Notation{0.0001, "         0.0001"}, Notation{123456.7, "         123457"},
+                      Notation{-17.992148, "       -17.9921"}, Notation{1e300, "         1e+300"},
+                      Notation{-1.234567e-100, "  -1.23457e-100"}));
 
 TEST(LoanDataFile, ReadingBackRestoresTheFiguresToSixDigits) {
   Loan written = defaults_with_payment(1000.0003833702771852);
@@ -83,8 +81,8 @@ TEST(LoanDataFile, ReadingBackRestoresTheFiguresToSixDigits) {
 
 TEST(LoanDataFile, LinesAreReadByPositionWhateverTheirKeys) {
   Loan loan;
-  int read = read_loan_figures(
-      "Payment 7\nNyears 1\nX 2\nY 3\n  InitialPrincipal\t\t4\n\n\nZ 5 W 6 V 8\n", loan);
+  int read =
+      read_loan_figures("Payment 7\nNyears 1\nX 2\nY 3\n  InitialPrincipal\t\t4\n\n\nZ 5 W 6 V 8\n", loan);
   EXPECT_EQ(read, 8);
   EXPECT_EQ(loan.Nyears, 7);
   EXPECT_EQ(loan.PeriodsPerYear, 1);
@@ -99,9 +97,9 @@ TEST(LoanDataFile, LinesAreReadByPositionWhateverTheirKeys) {
 struct Damaged {
   const char* what;
   const char* text;
-  int read;         // figures taken from the text
-  double nyears;    // the first figure afterwards
-  double periods;   // the second
+  int read;        // figures taken from the text
+  double nyears;   // the first figure afterwards
+  double periods;  // the second
 };
 
 void PrintTo(const Damaged& c, std::ostream* os) { *os << c.what; }

@@ -43,23 +43,22 @@ TEST_P(Entries, StoreTheConvertedValueAndMarkAChange) {
   EXPECT_EQ(after->Inconsistent, e.mark) << static_cast<char>(e.key) << " " << e.v;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, Entries,
-    ::testing::Values(Entry{'P', 800, &Loan::Payment, 800, true},
-                      Entry{'I', 10, &Loan::YearlyRate, 0.10, true},
-                      Entry{'T', 15.5, &Loan::Nyears, 15.5, true},
-                      Entry{'Y', 24, &Loan::PeriodsPerYear, 24, true},
-                      Entry{'L', 250000, &Loan::InitialPrincipal, 250000, true},
-                      Entry{'R', 0, &Loan::PrepaidClosingCosts, 0, true},
-                      Entry{'N', 2.5, &Loan::ClosingCostsPoints, 0.025, true},
-                      // The values already stored leave the mark alone.
-                      Entry{'P', 1000, &Loan::Payment, 1000, false},
-                      Entry{'T', 30, &Loan::Nyears, 30, false},
-                      Entry{'Y', 12, &Loan::PeriodsPerYear, 12, false},
-                      Entry{'L', 100000, &Loan::InitialPrincipal, 100000, false},
-                      Entry{'R', 1000, &Loan::PrepaidClosingCosts, 1000, false},
-                      Entry{'N', 1, &Loan::ClosingCostsPoints, 0.01, false},
-                      Entry{'I', 11.6271, &Loan::YearlyRate, 0.116271, false}));
+INSTANTIATE_TEST_SUITE_P(Keys, Entries,
+                         ::testing::Values(Entry{'P', 800, &Loan::Payment, 800, true},
+                                           Entry{'I', 10, &Loan::YearlyRate, 0.10, true},
+                                           Entry{'T', 15.5, &Loan::Nyears, 15.5, true},
+                                           Entry{'Y', 24, &Loan::PeriodsPerYear, 24, true},
+                                           Entry{'L', 250000, &Loan::InitialPrincipal, 250000, true},
+                                           Entry{'R', 0, &Loan::PrepaidClosingCosts, 0, true},
+                                           Entry{'N', 2.5, &Loan::ClosingCostsPoints, 0.025, true},
+                                           // The values already stored leave the mark alone.
+                                           Entry{'P', 1000, &Loan::Payment, 1000, false},
+                                           Entry{'T', 30, &Loan::Nyears, 30, false},
+                                           Entry{'Y', 12, &Loan::PeriodsPerYear, 12, false},
+                                           Entry{'L', 100000, &Loan::InitialPrincipal, 100000, false},
+                                           Entry{'R', 1000, &Loan::PrepaidClosingCosts, 1000, false},
+                                           Entry{'N', 1, &Loan::ClosingCostsPoints, 0.01, false},
+                                           Entry{'I', 11.6271, &Loan::YearlyRate, 0.116271, false}));
 
 TEST(LoanEntry, AnEqualValueKeepsAnEarlierMark) {
   std::optional<Loan> changed = loan_after_entry(consistent_defaults(), 'I', 10);

@@ -65,12 +65,10 @@ const Figure kWorkedFigures[] = {
     {"default payment", Loan{}, Quantity::payment, 1000.0003833702771852},
     {"default APR", solved_defaults(), Quantity::apr, 11.893324080130559157},
     {"payment at 10 %", loan_with(100000, 0.10, 30), Quantity::payment, 877.571570088798768},
-    {"APR at 10 %", loan_with(100000, 0.10, 30, 877.571570088798768), Quantity::apr,
-     10.241657562477494427},
+    {"APR at 10 %", loan_with(100000, 0.10, 30, 877.571570088798768), Quantity::apr, 10.241657562477494427},
     {"loan for 800 at 8 %", loan_with(0, 0.08, 30, 800), Quantity::principal, 109026.79530717060218},
     {"default net interest", solved_defaults(), Quantity::net_interest, 260000.13801329978665},
-    {"term in payments", loan_with(100000, 0.10, 0, 1000), Quantity::term_payments,
-     215.90577692185905906},
+    {"term in payments", loan_with(100000, 0.10, 0, 1000), Quantity::term_payments, 215.90577692185905906},
     {"term in years", loan_with(100000, 0.10, 0, 1000), Quantity::term_years, 17.992148076821588255},
     {"rate for 877.57", loan_with(100000, 0, 30, 877.57), Quantity::rate, 9.9999787529076992084},
 };
@@ -133,22 +131,19 @@ const Refusal kRefusals[] = {
     {"payment at no interest", Solver::payment, loan_with(100000, 0, 30, 5), kRateTooSmall},
     {"payment at negative interest", Solver::payment, loan_with(100000, -0.05, 30, 5), kRateTooSmall},
     {"loan at no interest", Solver::principal, loan_with(100000, 0, 30, 800), kRateTooSmall},
-    {"term when the payment is the interest", Solver::term, loan_with(100000, 0.12, 30, 1000),
-     kTermRefused},
+    {"term when the payment is the interest", Solver::term, loan_with(100000, 0.12, 30, 1000), kTermRefused},
     {"term when the payment is below the interest", Solver::term, loan_with(100000, 0.12, 30, 900),
      kTermRefused},
     {"term at no interest", Solver::term, loan_with(100000, 0, 30, 900), kTermRefused},
     {"term with no payment", Solver::term, loan_with(100000, 0.12, 30, 0), kPaymentIsZero},
     {"term with no loan and no payment", Solver::term, loan_with(0, 0.12, 30, 0), kPaymentIsZero},
-    {"term with no periods", Solver::term, with_periods(loan_with(100000, 0, 30, 900), 0),
-     kPeriodsAreZero},
+    {"term with no periods", Solver::term, with_periods(loan_with(100000, 0, 30, 900), 0), kPeriodsAreZero},
     {"payment with no periods", Solver::payment, with_periods(loan_with(100000, 0.1, 30, 9), 0),
      kPeriodsAreZero},
     {"payment for no term", Solver::payment, loan_with(100000, 0.1, 0, 9), kTermNotPositive},
     {"loan for a negative term", Solver::principal, loan_with(100000, 0.1, -5, 9), kTermNotPositive},
     {"rate with no payment", Solver::rate, loan_with(100000, 0.1, 30, 0), kPaymentIsZero},
-    {"rate with no periods", Solver::rate, with_periods(loan_with(100000, 0.1, 30, 900), 0),
-     kPeriodsAreZero},
+    {"rate with no periods", Solver::rate, with_periods(loan_with(100000, 0.1, 30, 900), 0), kPeriodsAreZero},
     {"rate for no term", Solver::rate, loan_with(100000, 0.1, 0, 900), kTermNotPositive},
     {"rate when the payments just repay the loan", Solver::rate, loan_with(36000, 0.1, 30, 100),
      kNoInterestToFind},
@@ -173,8 +168,8 @@ const Refusal kRefusals[] = {
      kTermRefused},
     {"term with negative periods and no payment", Solver::term,
      with_periods(loan_with(100000, 0.1, 30, 0), -12), kTermRefused},
-    {"payment with no periods at no interest", Solver::payment,
-     with_periods(loan_with(100000, 0, 30, 9), 0), kPeriodsAreZero},
+    {"payment with no periods at no interest", Solver::payment, with_periods(loan_with(100000, 0, 30, 9), 0),
+     kPeriodsAreZero},
     {"rate with payments far below the loan", Solver::rate, loan_with(1e6, 0.1, 30, 1e-300), kNoResult},
     {"rate below minus one per period", Solver::rate, loan_with(1e6, 0.1, 30.05, 1), kNoResult},
 };
@@ -281,8 +276,7 @@ TEST_F(SolverConsole, TheCautionTextStandsBelowTheCursorUntilTheKey) {
   with_keys("");
   screen().move_to(1, 20);
   EXPECT_THROW(solve_rate(loan, RateMode::normal), ScriptExhausted);
-  EXPECT_EQ(screen().line(22),
-            "CAUTION, this might be a bad result for interest.. hit any key to continue");
+  EXPECT_EQ(screen().line(22), "CAUTION, this might be a bad result for interest.. hit any key to continue");
 }
 
 TEST_F(SolverConsole, AnExtendedKeyAnswersAMessageWhole) {

@@ -31,20 +31,20 @@ TEST_P(MoneyFields, ShowTheAmountInItsField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, MoneyFields,
-    ::testing::Values(
-        Money{0, "        0.00"}, Money{877.5716, "      877.57"}, Money{100000, "  100,000.00"},
-        Money{-2000, "   (2,000.00)"}, Money{1234567.891, "  1,234,567.89"},
-        Money{999.996, "    1,000.00"}, Money{2e9, "2e+09"},
-        // Cents: raised only when the rest of the fraction passes one half.
-        Money{0.5, "        0.50"}, Money{0.125, "        0.13"}, Money{0.994, "        0.99"},
-        Money{0.995, "        1.00"}, Money{1.0049, "        1.00"}, Money{9.999, "       10.00"},
-        Money{999999.995, "  1,000,000.00"}, Money{-0.001, "       (0.00)"},
-        Money{-877.5716, "     (877.57)"}, Money{12.34, "       12.34"},
-        Money{1000, "    1,000.00"}, Money{999.99, "      999.99"},
-        Money{1e9, "  1,000,000,000.00"}, Money{-1e9, " (1,000,000,000.00)"},
-        Money{1000000001, "1e+09"}, Money{-2.5e10, "-2.5e+10"},
-        Money{std::numeric_limits<double>::infinity(), "inf"},
-        Money{-std::numeric_limits<double>::infinity(), "-inf"}));
+    ::testing::Values(Money{0, "        0.00"}, Money{877.5716, "      877.57"},
+                      Money{100000, "  100,000.00"}, Money{-2000, "   (2,000.00)"},
+                      Money{1234567.891, "  1,234,567.89"}, Money{999.996, "    1,000.00"},
+                      Money{2e9, "2e+09"},
+                      // Cents: raised only when the rest of the fraction passes one half.
+                      Money{0.5, "        0.50"}, Money{0.125, "        0.13"}, Money{0.994, "        0.99"},
+                      Money{0.995, "        1.00"}, Money{1.0049, "        1.00"},
+                      Money{9.999, "       10.00"}, Money{999999.995, "  1,000,000.00"},
+                      Money{-0.001, "       (0.00)"}, Money{-877.5716, "     (877.57)"},
+                      Money{12.34, "       12.34"}, Money{1000, "    1,000.00"},
+                      Money{999.99, "      999.99"}, Money{1e9, "  1,000,000,000.00"},
+                      Money{-1e9, " (1,000,000,000.00)"}, Money{1000000001, "1e+09"},
+                      Money{-2.5e10, "-2.5e+10"}, Money{std::numeric_limits<double>::infinity(), "inf"},
+                      Money{-std::numeric_limits<double>::infinity(), "-inf"}));
 
 TEST(MoneyField, NotANumberIsShownNotCrashedOn) {
   std::string text = money_text(std::nan(""), 12);

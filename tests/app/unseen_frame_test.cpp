@@ -37,7 +37,8 @@ std::string read_all(int fd) {
 std::string final_screen(const std::string& keys, bool shortcut) {
   char path[] = "/tmp/pelmora_keys_XXXXXX";
   const int file = ::mkstemp(path);
-  if (file < 0 || ::write(file, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) return "no key file";
+  if (file < 0 || ::write(file, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+    return "no key file";
   ::lseek(file, 0, SEEK_SET);
   ::unlink(path);
   int out[2];
@@ -64,11 +65,55 @@ std::string final_screen(const std::string& keys, bool shortcut) {
 // Pieces of key streams: quiet lines that the shortcut passes by, and lines
 // that touch the screen or wait for keys, so that the two meet.
 const std::vector<std::string> kPieces = {
-    "1.5,2\r", "3,-4*", "\r", "7+", "_", "*", "+", "2,1*", "4d30\r", "1r2*", "0.5p1_", "-2.5e7,3\r",
-    "1e-300\r", "12\b3\r", "0/", "2/", "/", "ln\r", "i*", "j\r", "xy\r", "swap\r", "fix\r", "sci\r",
-    "gen\r", "memb\r", "memc\r", "memh\r", "memp\r", "13\rsetprecision\r", ">1\r", ">7\r", "<1\r",
-    "$note$\r", "\x1b", "x\r", "12 34\r", "5\rsetstackdisplaysize\r", "30\rsetstackdisplaysize\r",
-    "clearall\r", "sqrt\r", "d\r", "r\r", "?", "\x1b", "z", " ", "recordmacro\r", "showmacros\r",
+    "1.5,2\r",
+    "3,-4*",
+    "\r",
+    "7+",
+    "_",
+    "*",
+    "+",
+    "2,1*",
+    "4d30\r",
+    "1r2*",
+    "0.5p1_",
+    "-2.5e7,3\r",
+    "1e-300\r",
+    "12\b3\r",
+    "0/",
+    "2/",
+    "/",
+    "ln\r",
+    "i*",
+    "j\r",
+    "xy\r",
+    "swap\r",
+    "fix\r",
+    "sci\r",
+    "gen\r",
+    "memb\r",
+    "memc\r",
+    "memh\r",
+    "memp\r",
+    "13\rsetprecision\r",
+    ">1\r",
+    ">7\r",
+    "<1\r",
+    "$note$\r",
+    "\x1b",
+    "x\r",
+    "12 34\r",
+    "5\rsetstackdisplaysize\r",
+    "30\rsetstackdisplaysize\r",
+    "clearall\r",
+    "sqrt\r",
+    "d\r",
+    "r\r",
+    "?",
+    "\x1b",
+    "z",
+    " ",
+    "recordmacro\r",
+    "showmacros\r",
 };
 
 TEST(UnseenFrames, TheFinalScreenIsTheOneEveryFrameDrawnGives) {
@@ -108,7 +153,8 @@ TEST(UnseenFrames, AStreamOfProductsEndsOnItsLastScreen) {
   for (int i = 0; i < 3000; ++i) keys += "1.5,2\r3,-4*\r";
   const std::string fast = final_screen(keys, true);
   EXPECT_EQ(fast, final_screen(keys, false));
-  EXPECT_NE(fast.find("(12.5, 0) = 12.5 @ 0 degrees\n(12.5, 0) = 12.5 @ 0 degrees\n"), std::string::npos) << fast;
+  EXPECT_NE(fast.find("(12.5, 0) = 12.5 @ 0 degrees\n(12.5, 0) = 12.5 @ 0 degrees\n"), std::string::npos)
+      << fast;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ struct FoldCase {
 
 TEST(Ascii, FoldsOnlyTheLettersAToZ) {
   const FoldCase cases[] = {
-      {'A', 'a', 'A'}, {'Z', 'z', 'Z'}, {'a', 'a', 'A'}, {'z', 'z', 'Z'}, {'m', 'm', 'M'},
-      {'@', '@', '@'}, {'[', '[', '['}, {'`', '`', '`'}, {'{', '{', '{'}, {'5', '5', '5'},
+      {'A', 'a', 'A'}, {'Z', 'z', 'Z'},    {'a', 'a', 'A'},    {'z', 'z', 'Z'},    {'m', 'm', 'M'},
+      {'@', '@', '@'}, {'[', '[', '['},    {'`', '`', '`'},    {'{', '{', '{'},    {'5', '5', '5'},
       {0, 0, 0},       {0xC1, 0xC1, 0xC1}, {0xE1, 0xE1, 0xE1}, {kEsc, kEsc, kEsc},
   };
   for (const FoldCase& c : cases) {

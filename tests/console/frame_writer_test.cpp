@@ -75,10 +75,20 @@ TEST(FrameWriter, SmallEditsSendFewBytes) {
       {"the cursor moved to another row", [](Screen& s) { s.move_to(5, 3); }, "\x1b[3;5H"},
       {"the cursor moved down three rows", [](Screen& s) { s.move_to(1, 12); }, "\n\n\n"},
       {"one character far away",
-       [](Screen& s) { s.move_to(70, 20); s.put('x'); s.move_to(1, 9); },
+       [](Screen& s) {
+         s.move_to(70, 20);
+         s.put('x');
+         s.move_to(1, 9);
+       },
        "\x1b[20;70Hx\x1b[9H"},
       {"a short gap is sent again, not jumped",
-       [](Screen& s) { s.move_to(1, 5); s.put('['); s.move_to(4, 5); s.put(']'); s.move_to(1, 9); },
+       [](Screen& s) {
+         s.move_to(1, 5);
+         s.put('[');
+         s.move_to(4, 5);
+         s.put(']');
+         s.move_to(1, 9);
+       },
        "\x1b[5H[0,]\x1b[9H"},
   };
   for (const EditCase& c : cases) {
@@ -215,8 +225,12 @@ TEST(FrameWriter, RandomEditsKeepTheTerminalInStep) {
         }
         case 3: s.clear_to_end_of_line(); break;
         case 4: s.put('\n'); break;
-        case 5: if (pick(0, 20) == 0) s.clear(); break;
-        case 6: if (pick(0, 30) == 0) w.forget(); break;
+        case 5:
+          if (pick(0, 20) == 0) s.clear();
+          break;
+        case 6:
+          if (pick(0, 30) == 0) w.forget();
+          break;
       }
     }
     vt.apply(w.frame(s));
@@ -242,7 +256,8 @@ TEST(FrameWriter, CalculatorStepsSendShortFrames) {
        "10<enter>setstackdisplaysize<enter>1<enter>2<enter>3<enter>4<enter>5<enter>6<enter>7<enter>8<enter>"
        "9<enter>10<enter>",
        "+", 80},
-      {"a product replacing two entries", "10<enter>setstackdisplaysize<enter>1.5,2<enter>3,-4<enter>", "*", 81},
+      {"a product replacing two entries", "10<enter>setstackdisplaysize<enter>1.5,2<enter>3,-4<enter>", "*",
+       81},
   };
   for (const StepCase& c : cases) {
     Session s;

@@ -43,9 +43,12 @@ std::string named(const char* name) { return key(KeyNameToCode(name)); }
 std::string printable(const std::string& s) {
   std::string r;
   for (unsigned char c : s) {
-    if (c == 0x1B) r += "\\e";
-    else if (c < 0x20 || c >= 0x7F) r += "\\x" + std::to_string(c);
-    else r += static_cast<char>(c);
+    if (c == 0x1B)
+      r += "\\e";
+    else if (c < 0x20 || c >= 0x7F)
+      r += "\\x" + std::to_string(c);
+    else
+      r += static_cast<char>(c);
   }
   return r;
 }
@@ -69,54 +72,127 @@ void expect_table(const char* family, const std::vector<SequenceCase>& cases) {
 
 TEST(KeyDecoder, XtermAndItsFollowers) {
   expect_table("xterm", {
-      {"\x1bOP", named("f1")},         {"\x1bOQ", named("f2")},
-      {"\x1bOR", named("f3")},         {"\x1bOS", named("f4")},
-      {"\x1b[15~", named("f5")},       {"\x1b[17~", named("f6")},
-      {"\x1b[18~", named("f7")},       {"\x1b[19~", named("f8")},
-      {"\x1b[20~", named("f9")},       {"\x1b[21~", named("f10")},
-      {"\x1b[23~", named("f11")},      {"\x1b[24~", named("f12")},
-      {"\x1b[1;2P", named("#f1")},     {"\x1b[15;2~", named("#f5")},
-      {"\x1b[24;2~", named("#f12")},   {"\x1b[1;5P", named("^f1")},
-      {"\x1b[21;5~", named("^f10")},   {"\x1b[23;5~", named("^f11")},
-      {"\x1b[1;3P", named("@f1")},     {"\x1b[1;3S", named("@f4")},
-      {"\x1b[24;3~", named("@f12")},   {"\x1b[1;9P", named("@f1")},   // meta
-      {"\x1b[1;6P", named("^f1")},     {"\x1b[1;7Q", named("@f2")},   // ctrl wins over shift, alt over ctrl
-      {"\x1b[A", named("up")},         {"\x1b[B", named("down")},
-      {"\x1b[C", named("right")},      {"\x1b[D", named("left")},
-      {"\x1b[H", named("home")},       {"\x1b[F", named("end")},
-      {"\x1b[2~", named("insert")},    {"\x1b[3~", named("delete")},
-      {"\x1b[5~", named("pageup")},    {"\x1b[6~", named("pagedown")},
-      {"\x1bOA", named("up")},         {"\x1bOH", named("home")},    // application cursor mode
-      {"\x1bOF", named("end")},        {"\x1b[1;2A", named("up")},   // shift: the PC has no code
-      {"\x1b[1;5D", named("^left")},   {"\x1b[1;5C", named("^right")},
-      {"\x1b[1;5F", named("^end")},    {"\x1b[6;5~", named("^pagedown")},
-      {"\x1b[1;5H", named("^home")},   {"\x1b[5;5~", named("^pageup")},
-      {"\x1b[1;5A", named("^up")},     {"\x1b[1;5B", named("^down")},
-      {"\x1b[2;5~", named("^insert")}, {"\x1b[3;5~", named("^delete")},
-      {"\x1b[1;3H", named("@home")},   {"\x1b[1;3A", named("@up")},
-      {"\x1b[5;3~", named("@pageup")}, {"\x1b[1;3D", named("@left")},
-      {"\x1b[1;3C", named("@right")},  {"\x1b[1;3F", named("@end")},
-      {"\x1b[1;3B", named("@down")},   {"\x1b[6;3~", named("@pagedown")},
-      {"\x1b[2;3~", named("@insert")}, {"\x1b[3;3~", named("@delete")},
-      {"\x1b[1;4D", named("@left")},   {"\x1b[Z", key(0x0F)},        // shift-tab
-      {"\x1bO1;2P", named("#f1")},     {"\x1bO2P", named("#f1")},    // older VTE, Konsole
-      {"\x1bO5P", named("^f1")},       {"\x1b[11~", named("f1")},    // X11R6 xterm
-      {"\x1b[14~", named("f4")},       {"\x1b[5A", named("^up")},
-  });
+                            {"\x1bOP", named("f1")},
+                            {"\x1bOQ", named("f2")},
+                            {"\x1bOR", named("f3")},
+                            {"\x1bOS", named("f4")},
+                            {"\x1b[15~", named("f5")},
+                            {"\x1b[17~", named("f6")},
+                            {"\x1b[18~", named("f7")},
+                            {"\x1b[19~", named("f8")},
+                            {"\x1b[20~", named("f9")},
+                            {"\x1b[21~", named("f10")},
+                            {"\x1b[23~", named("f11")},
+                            {"\x1b[24~", named("f12")},
+                            {"\x1b[1;2P", named("#f1")},
+                            {"\x1b[15;2~", named("#f5")},
+                            {"\x1b[24;2~", named("#f12")},
+                            {"\x1b[1;5P", named("^f1")},
+                            {"\x1b[21;5~", named("^f10")},
+                            {"\x1b[23;5~", named("^f11")},
+                            {"\x1b[1;3P", named("@f1")},
+                            {"\x1b[1;3S", named("@f4")},
+                            {"\x1b[24;3~", named("@f12")},
+                            {"\x1b[1;9P", named("@f1")},  // meta
+                            {"\x1b[1;6P", named("^f1")},
+                            {"\x1b[1;7Q", named("@f2")},  // ctrl wins over shift, alt over ctrl
+                            {"\x1b[A", named("up")},
+                            {"\x1b[B", named("down")},
+                            {"\x1b[C", named("right")},
+                            {"\x1b[D", named("left")},
+                            {"\x1b[H", named("home")},
+                            {"\x1b[F", named("end")},
+                            {"\x1b[2~", named("insert")},
+                            {"\x1b[3~", named("delete")},
+                            {"\x1b[5~", named("pageup")},
+                            {"\x1b[6~", named("pagedown")},
+                            {"\x1bOA", named("up")},
+                            {"\x1bOH", named("home")},  // application cursor mode
+                            {"\x1bOF", named("end")},
+                            {"\x1b[1;2A", named("up")},  // shift: the PC has no code
+                            {"\x1b[1;5D", named("^left")},
+                            {"\x1b[1;5C", named("^right")},
+                            {"\x1b[1;5F", named("^end")},
+                            {"\x1b[6;5~", named("^pagedown")},
+                            {"\x1b[1;5H", named("^home")},
+                            {"\x1b[5;5~", named("^pageup")},
+                            {"\x1b[1;5A", named("^up")},
+                            {"\x1b[1;5B", named("^down")},
+                            {"\x1b[2;5~", named("^insert")},
+                            {"\x1b[3;5~", named("^delete")},
+                            {"\x1b[1;3H", named("@home")},
+                            {"\x1b[1;3A", named("@up")},
+                            {"\x1b[5;3~", named("@pageup")},
+                            {"\x1b[1;3D", named("@left")},
+                            {"\x1b[1;3C", named("@right")},
+                            {"\x1b[1;3F", named("@end")},
+                            {"\x1b[1;3B", named("@down")},
+                            {"\x1b[6;3~", named("@pagedown")},
+                            {"\x1b[2;3~", named("@insert")},
+                            {"\x1b[3;3~", named("@delete")},
+                            {"\x1b[1;4D", named("@left")},
+                            {"\x1b[Z", key(0x0F)},  // shift-tab
+                            {"\x1bO1;2P", named("#f1")},
+                            {"\x1bO2P", named("#f1")},  // older VTE, Konsole
+                            {"\x1bO5P", named("^f1")},
+                            {"\x1b[11~", named("f1")},  // X11R6 xterm
+                            {"\x1b[14~", named("f4")},
+                            {"\x1b[5A", named("^up")},
+                        });
 }
 
 TEST(KeyDecoder, AltAsEscapePrefix) {
   expect_table("alt prefix", {
-      {"\x1b" "a", named("@a")},  {"\x1b" "A", named("@a")},  {"\x1b" "q", named("@q")},
-      {"\x1b" "p", named("@p")},  {"\x1b" "z", named("@z")},  {"\x1b" "m", named("@m")},
-      {"\x1b;", named("@;")},     {"\x1b'", named("@'")},     {"\x1b,", named("@,")},
-      {"\x1b.", named("@.")},     {"\x1b/", named("@/")},     {"\x1b" "1", named("@1")},
-      {"\x1b" "9", named("@9")},  {"\x1b" "0", named("@0")},  {"\x1b-", named("@-")},
-      {"\x1b=", named("@=")},     {"\x1b" "f", named("@f")},  {"\x1b" "o", named("@o")},
-      {"\x1b]", key(0x1B)},       {"\x1b\\", key(0x2B)},      {"\x1b`", key(0x29)},
-      {"\x1b\x7f", key(0x0E)},    {"\x1b\r", key(0x1C)},      {"\x1b\t", key(0xA5)},
-      {"\x1b!", ""},              {"\x1b\x01", ""},           {"\x1b\xc3", ""},
-  });
+                                 {"\x1b"
+                                  "a",
+                                  named("@a")},
+                                 {"\x1b"
+                                  "A",
+                                  named("@a")},
+                                 {"\x1b"
+                                  "q",
+                                  named("@q")},
+                                 {"\x1b"
+                                  "p",
+                                  named("@p")},
+                                 {"\x1b"
+                                  "z",
+                                  named("@z")},
+                                 {"\x1b"
+                                  "m",
+                                  named("@m")},
+                                 {"\x1b;", named("@;")},
+                                 {"\x1b'", named("@'")},
+                                 {"\x1b,", named("@,")},
+                                 {"\x1b.", named("@.")},
+                                 {"\x1b/", named("@/")},
+                                 {"\x1b"
+                                  "1",
+                                  named("@1")},
+                                 {"\x1b"
+                                  "9",
+                                  named("@9")},
+                                 {"\x1b"
+                                  "0",
+                                  named("@0")},
+                                 {"\x1b-", named("@-")},
+                                 {"\x1b=", named("@=")},
+                                 {"\x1b"
+                                  "f",
+                                  named("@f")},
+                                 {"\x1b"
+                                  "o",
+                                  named("@o")},
+                                 {"\x1b]", key(0x1B)},
+                                 {"\x1b\\", key(0x2B)},
+                                 {"\x1b`", key(0x29)},
+                                 {"\x1b\x7f", key(0x0E)},
+                                 {"\x1b\r", key(0x1C)},
+                                 {"\x1b\t", key(0xA5)},
+                                 {"\x1b!", ""},
+                                 {"\x1b\x01", ""},
+                                 {"\x1b\xc3", ""},
+                             });
 }
 
 // Feeds the bytes to a decoder that reads eighth-bit alt in the given form,
@@ -143,7 +219,10 @@ TEST(KeyDecoder, AltWithTheEighthBitSet) {
       {kSingleByte, "alt-a", "\xe1", named("@a")},
       {kSingleByte, "alt-A", "\xc1", named("@a")},
       {kSingleByte, "alt-1", "\xb1", named("@1")},
-      {kSingleByte, "alt-z then a", "\xfa" "a", named("@z") + "a"},
+      {kSingleByte, "alt-z then a",
+       "\xfa"
+       "a",
+       named("@z") + "a"},
       {kSingleByte, "alt-backspace", "\xff", key(0x0E)},
       {kSingleByte, "alt-enter", "\x8d", key(0x1C)},
       {kSingleByte, "alt-tab", "\x89", key(0xA5)},
@@ -157,8 +236,15 @@ TEST(KeyDecoder, AltWithTheEighthBitSet) {
       {kUtf8, "alt-enter", "\xc2\x8d", key(0x1C)},
       {kUtf8, "other text passes", "\xe2\x82\xac", "\xe2\x82\xac"},
       {kUtf8, "alt with a key that has no code passes", "\xc2\xa1", "\xc2\xa1"},
-      {kUtf8, "a lead byte cut short", "\xc3" "x", "\xc3" "x"},
-      {kUtf8, "a lead byte before ESC", "\xc3\x1b" "a", "\xc3" + named("@a")},
+      {kUtf8, "a lead byte cut short",
+       "\xc3"
+       "x",
+       "\xc3"
+       "x"},
+      {kUtf8, "a lead byte before ESC",
+       "\xc3\x1b"
+       "a",
+       "\xc3" + named("@a")},
       {kUtf8, "a lead byte and then nothing", "\xc3", "\xc3"},
       {kUtf8, "the single-byte form is no key here", "\xe1", "\xe1"},
       {kUtf8, "a paste keeps its bytes", "\x1b[200~\xc3\xa1\x1b[201~", "\xc3\xa1"},
@@ -183,88 +269,143 @@ TEST(KeyDecoder, EveryAltLetterAndDigitHasItsEighthBitForm) {
 TEST(KeyDecoder, Tmux) {
   // The bytes tmux 3 sends to a program for its key names.
   expect_table("tmux", {
-      {"\x1bOP", named("f1")},            {"\x1b[24~", named("f12")},
-      {"\x1b[15;2~", named("#f5")},       {"\x1b[21;5~", named("^f10")},
-      {"\x1b[1;3P", named("@f1")},        {"\x1b" "a", named("@a")},
-      {"\x1b;", named("@;")},             {"\x1b" "0", named("@0")},
-      {"\x1b=", named("@=")},             {"\x1b[1~", named("home")},
-      {"\x1b[4~", named("end")},          {"\x1b[1;5D", named("^left")},
-      {"\x1b[5;5~", named("^pageup")},    {"\x1b[3;3~", named("@delete")},
-      {"\x1b[1;3H", named("@home")},      {"\x1b[1;5H", named("^home")},
-      {"\x1bOp", "0"},                    {"\x1bOy", "9"},                 // application keypad
-      {"\x1bOk", "+"},                    {"\x1bOM", "\r"},
-  });
+                           {"\x1bOP", named("f1")},
+                           {"\x1b[24~", named("f12")},
+                           {"\x1b[15;2~", named("#f5")},
+                           {"\x1b[21;5~", named("^f10")},
+                           {"\x1b[1;3P", named("@f1")},
+                           {"\x1b"
+                            "a",
+                            named("@a")},
+                           {"\x1b;", named("@;")},
+                           {"\x1b"
+                            "0",
+                            named("@0")},
+                           {"\x1b=", named("@=")},
+                           {"\x1b[1~", named("home")},
+                           {"\x1b[4~", named("end")},
+                           {"\x1b[1;5D", named("^left")},
+                           {"\x1b[5;5~", named("^pageup")},
+                           {"\x1b[3;3~", named("@delete")},
+                           {"\x1b[1;3H", named("@home")},
+                           {"\x1b[1;5H", named("^home")},
+                           {"\x1bOp", "0"},
+                           {"\x1bOy", "9"},  // application keypad
+                           {"\x1bOk", "+"},
+                           {"\x1bOM", "\r"},
+                       });
 }
 
 TEST(KeyDecoder, GnuScreen) {
   expect_table("screen", {
-      {"\x1bOP", named("f1")},    {"\x1bOS", named("f4")},    {"\x1b[15~", named("f5")},
-      {"\x1b[23~", named("f11")}, {"\x1b[1~", named("home")}, {"\x1b[4~", named("end")},
-      {"\x1bOA", named("up")},    {"\x1bOD", named("left")},  {"\x1b" "k", named("@k")},
-  });
+                             {"\x1bOP", named("f1")},
+                             {"\x1bOS", named("f4")},
+                             {"\x1b[15~", named("f5")},
+                             {"\x1b[23~", named("f11")},
+                             {"\x1b[1~", named("home")},
+                             {"\x1b[4~", named("end")},
+                             {"\x1bOA", named("up")},
+                             {"\x1bOD", named("left")},
+                             {"\x1b"
+                              "k",
+                              named("@k")},
+                         });
 }
 
 TEST(KeyDecoder, RxvtUnicode) {
-  expect_table("rxvt", {
-      {"\x1b[11~", named("f1")},        {"\x1b[24~", named("f12")},
-      {"\x1b[25~", named("#f3")},       {"\x1b[28~", named("#f5")},
-      {"\x1b[34~", named("#f10")},      {"\x1b[23$", named("#f11")},
-      {"\x1b[24$", named("#f12")},      {"\x1b[11^", named("^f1")},
-      {"\x1b[21^", named("^f10")},      {"\x1b[24^", named("^f12")},
-      {"\x1b[25^", named("^f3")},       {"\x1b[23@", named("^f11")},
-      {"\x1b\x1b[11~", named("@f1")},   {"\x1b\x1b[24~", named("@f12")},
-      {"\x1b[7~", named("home")},       {"\x1b[8~", named("end")},
-      {"\x1b[7^", named("^home")},      {"\x1b[8^", named("^end")},
-      {"\x1b[5^", named("^pageup")},    {"\x1b[6^", named("^pagedown")},
-      {"\x1b[2^", named("^insert")},    {"\x1b[3^", named("^delete")},
-      {"\x1bOd", named("^left")},       {"\x1bOc", named("^right")},
-      {"\x1bOa", named("^up")},         {"\x1bOb", named("^down")},
-      {"\x1b[a", named("up")},          {"\x1b\x1b[D", named("@left")},
-      {"\x1b\x1b[7~", named("@home")},  {"\x1b\x1b[3~", named("@delete")},
-      {"\x1b\x1bOd", named("@left")},   {"\x1b[7$", named("home")},
-  });
+  expect_table(
+      "rxvt",
+      {
+          {"\x1b[11~", named("f1")},      {"\x1b[24~", named("f12")},      {"\x1b[25~", named("#f3")},
+          {"\x1b[28~", named("#f5")},     {"\x1b[34~", named("#f10")},     {"\x1b[23$", named("#f11")},
+          {"\x1b[24$", named("#f12")},    {"\x1b[11^", named("^f1")},      {"\x1b[21^", named("^f10")},
+          {"\x1b[24^", named("^f12")},    {"\x1b[25^", named("^f3")},      {"\x1b[23@", named("^f11")},
+          {"\x1b\x1b[11~", named("@f1")}, {"\x1b\x1b[24~", named("@f12")}, {"\x1b[7~", named("home")},
+          {"\x1b[8~", named("end")},      {"\x1b[7^", named("^home")},     {"\x1b[8^", named("^end")},
+          {"\x1b[5^", named("^pageup")},  {"\x1b[6^", named("^pagedown")}, {"\x1b[2^", named("^insert")},
+          {"\x1b[3^", named("^delete")},  {"\x1bOd", named("^left")},      {"\x1bOc", named("^right")},
+          {"\x1bOa", named("^up")},       {"\x1bOb", named("^down")},      {"\x1b[a", named("up")},
+          {"\x1b\x1b[D", named("@left")}, {"\x1b\x1b[7~", named("@home")}, {"\x1b\x1b[3~", named("@delete")},
+          {"\x1b\x1bOd", named("@left")}, {"\x1b[7$", named("home")},
+      });
 }
 
 TEST(KeyDecoder, LinuxConsole) {
   expect_table("linux", {
-      {"\x1b[[A", named("f1")},   {"\x1b[[B", named("f2")},    {"\x1b[[C", named("f3")},
-      {"\x1b[[D", named("f4")},   {"\x1b[[E", named("f5")},    {"\x1b[17~", named("f6")},
-      {"\x1b[24~", named("f12")}, {"\x1b[25~", named("#f3")},  {"\x1b[1~", named("home")},
-      {"\x1b[4~", named("end")},  {"\x1b[2~", named("insert")}, {"\x1b[3~", named("delete")},
-      {"\x1b[5~", named("pageup")}, {"\x1b[6~", named("pagedown")}, {"\x1b[A", named("up")},
-      {"\x1b\x1b[[A", named("@f1")}, {"\x1b[[F", ""},        {"\x1b[[5", ""},
-  });
+                            {"\x1b[[A", named("f1")},
+                            {"\x1b[[B", named("f2")},
+                            {"\x1b[[C", named("f3")},
+                            {"\x1b[[D", named("f4")},
+                            {"\x1b[[E", named("f5")},
+                            {"\x1b[17~", named("f6")},
+                            {"\x1b[24~", named("f12")},
+                            {"\x1b[25~", named("#f3")},
+                            {"\x1b[1~", named("home")},
+                            {"\x1b[4~", named("end")},
+                            {"\x1b[2~", named("insert")},
+                            {"\x1b[3~", named("delete")},
+                            {"\x1b[5~", named("pageup")},
+                            {"\x1b[6~", named("pagedown")},
+                            {"\x1b[A", named("up")},
+                            {"\x1b\x1b[[A", named("@f1")},
+                            {"\x1b[[F", ""},
+                            {"\x1b[[5", ""},
+                        });
 }
 
 TEST(KeyDecoder, PlainKeys) {
   expect_table("plain", {
-      {"3.5,-1", "3.5,-1"},  {"\r", "\r"},         {"\n", "\r"},
-      {"\r\n", "\r"},        {"\r\r", "\r\r"},     {"\n\n", "\r\r"},
-      {"\x7f", "\x08"},      {"\x08", "\x08"},     {"\t", "\t"},
-      {"\x03", "\x03"},    {"\xe9", "\xe9"},
-  });
+                            {"3.5,-1", "3.5,-1"},
+                            {"\r", "\r"},
+                            {"\n", "\r"},
+                            {"\r\n", "\r"},
+                            {"\r\r", "\r\r"},
+                            {"\n\n", "\r\r"},
+                            {"\x7f", "\x08"},
+                            {"\x08", "\x08"},
+                            {"\t", "\t"},
+                            {"\x03", "\x03"},
+                            {"\xe9", "\xe9"},
+                        });
   // A NUL byte inside the text would start an extended key: it is dropped.
   EXPECT_EQ(decode_complete("a\0b"s), "ab");
 }
 
 TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
   expect_table("unknown", {
-      {"\x1b[99~", ""},          {"\x1b[?1;2c", ""},      {"\x1b[1;5E", ""},
-      {"\x1b[12;5u", ""},        {"\x1b[<0;10;5M", ""},   {"\x1b[1;2;3A", ""},
-      {"\x1b[I", ""},            {"\x1bOE", ""},          {"\x1bO5p", ""},
-      {"\x1b[200;5~", ""},       {"\x1b[1 q", ""},        {"\x1b[16~", ""},
-      {"\x1b[12345678901234567890123456789012345678901234567890~", ""},
-      {"\x1b[99999999999;3~", ""},
-  });
+                              {"\x1b[99~", ""},
+                              {"\x1b[?1;2c", ""},
+                              {"\x1b[1;5E", ""},
+                              {"\x1b[12;5u", ""},
+                              {"\x1b[<0;10;5M", ""},
+                              {"\x1b[1;2;3A", ""},
+                              {"\x1b[I", ""},
+                              {"\x1bOE", ""},
+                              {"\x1bO5p", ""},
+                              {"\x1b[200;5~", ""},
+                              {"\x1b[1 q", ""},
+                              {"\x1b[16~", ""},
+                              {"\x1b[12345678901234567890123456789012345678901234567890~", ""},
+                              {"\x1b[99999999999;3~", ""},
+                          });
 }
 
 TEST(KeyDecoder, AByteThatCannotBelongCutsASequenceShort) {
   expect_table("interrupted", {
-      {"\x1b[1;\x03", "\x03"},         {"\x1b[1\x1b[A", named("up")},
-      {"\x1b[1;5\x18" "A", "A"},       {"\x1bO\x7f", "\x08"},
-      {"\x1b[1;5\r", "\r"},            {"\x1b\x1b\x1b" "a", "\x1b\x1b" + named("@a")},
-      {"\x1b\x1b" "a", "\x1b" + named("@a")},
-  });
+                                  {"\x1b[1;\x03", "\x03"},
+                                  {"\x1b[1\x1b[A", named("up")},
+                                  {"\x1b[1;5\x18"
+                                   "A",
+                                   "A"},
+                                  {"\x1bO\x7f", "\x08"},
+                                  {"\x1b[1;5\r", "\r"},
+                                  {"\x1b\x1b\x1b"
+                                   "a",
+                                   "\x1b\x1b" + named("@a")},
+                                  {"\x1b\x1b"
+                                   "a",
+                                   "\x1b" + named("@a")},
+                              });
 }
 
 TEST(KeyDecoder, TheTimeoutTellsEscFromASequence) {
@@ -276,10 +417,10 @@ TEST(KeyDecoder, TheTimeoutTellsEscFromASequence) {
       {"\x1b", "\x1b"},
       {"\x1b\x1b", "\x1b\x1b"},
       {"\x1b\x1b\x1b", "\x1b\x1b\x1b"},
-      {"\x1b[", key(0x1A)},             // alt-[
-      {"\x1bO", named("@o")},           // alt-shift-o
+      {"\x1b[", key(0x1A)},    // alt-[
+      {"\x1bO", named("@o")},  // alt-shift-o
       {"\x1b\x1b[", "\x1b" + key(0x1A)},
-      {"\x1b[1;5", ""},                 // cut short: dropped, never typed
+      {"\x1b[1;5", ""},  // cut short: dropped, never typed
       {"\x1bO1", ""},
       {"\x1b[[", ""},
       {"12\x1b", "12\x1b"},
@@ -341,13 +482,14 @@ TEST(KeyDecoder, EveryNamedKeyIsReachable) {
   const char* const f_keys[] = {"P", "Q", "R", "S", "15", "17", "18", "19", "20", "21", "23", "24"};
   const std::pair<const char*, const char*> modifiers[] = {{"", "1"}, {"#", "2"}, {"^", "5"}, {"@", "3"}};
   const std::pair<const char*, const char*> cursor[] = {
-      {"home", "1;%H"}, {"up", "1;%A"},  {"pageup", "5;%~"},   {"left", "1;%D"},    {"right", "1;%C"},
+      {"home", "1;%H"}, {"up", "1;%A"},   {"pageup", "5;%~"},   {"left", "1;%D"},   {"right", "1;%C"},
       {"end", "1;%F"},  {"down", "1;%B"}, {"pagedown", "6;%~"}, {"insert", "2;%~"}, {"delete", "3;%~"}};
   std::set<std::string> reached;
   for (int n = 1; n <= 12; ++n) {
     for (auto [prefix, mod] : modifiers) {
       std::string name = std::string(prefix) + "f" + std::to_string(n);
-      std::string seq = n <= 4 ? "\x1b[1;"s + mod + f_keys[n - 1] : "\x1b["s + f_keys[n - 1] + ";" + mod + "~";
+      std::string seq =
+          n <= 4 ? "\x1b[1;"s + mod + f_keys[n - 1] : "\x1b["s + f_keys[n - 1] + ";" + mod + "~";
       EXPECT_EQ(decode_complete(seq), named(name.c_str())) << name;
       reached.insert(name);
     }

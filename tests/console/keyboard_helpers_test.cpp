@@ -59,14 +59,13 @@ TEST_P(PagingPrompt, WaitsOnRow25ClearsTheScreenAndIgnoresKeysTypedAhead) {
   EXPECT_EQ(keys->remaining(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, PagingPrompt,
-    ::testing::Values(PromptCase{"", "\x1b", "", false}, PromptCase{"", " ", "", true},
-                      PromptCase{"", "\r", "", true},
-                      // A stray ESC typed before the prompt must not end the paging.
-                      PromptCase{"\x1b\x1b", "x", "", true},
-                      PromptCase{"abc", "\x1b", "\x1b", false},
-                      PromptCase{"", "q", "\x1b\x1bq", true}));
+INSTANTIATE_TEST_SUITE_P(Answers, PagingPrompt,
+                         ::testing::Values(PromptCase{"", "\x1b", "", false}, PromptCase{"", " ", "", true},
+                                           PromptCase{"", "\r", "", true},
+                                           // A stray ESC typed before the prompt must not end the paging.
+                                           PromptCase{"\x1b\x1b", "x", "", true},
+                                           PromptCase{"abc", "\x1b", "\x1b", false},
+                                           PromptCase{"", "q", "\x1b\x1bq", true}));
 
 TEST_F(KeyboardHelpers, FlushDiscardsOnlyKeysTypedAhead) {
   keys->add("12", true);

@@ -22,15 +22,19 @@ class LocaleEnvironment : public ::testing::Test {
   }
   void TearDown() override {
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
-      if (saved_[i]) ::setenv(kNames[i], saved_[i]->c_str(), 1);
-      else ::unsetenv(kNames[i]);
+      if (saved_[i])
+        ::setenv(kNames[i], saved_[i]->c_str(), 1);
+      else
+        ::unsetenv(kNames[i]);
     }
   }
   static void set(const char* lc_all, const char* lc_ctype, const char* lang) {
     const char* values[] = {lc_all, lc_ctype, lang};
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
-      if (values[i]) ::setenv(kNames[i], values[i], 1);
-      else ::unsetenv(kNames[i]);
+      if (values[i])
+        ::setenv(kNames[i], values[i], 1);
+      else
+        ::unsetenv(kNames[i]);
     }
   }
   static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG"};

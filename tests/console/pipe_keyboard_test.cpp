@@ -30,13 +30,17 @@ TEST(PipeKeyboard, DecodesEscapeSequencesLikeATerminal) {
   };
   const Case cases[] = {
       {"3\r4+", "3\r4+"},
-      {"12\x1b[A34", "12\0\x48"s "34"},
+      {"12\x1b[A34",
+       "12\0\x48"s
+       "34"},
       {"\x1b[15;2~", "\0\x58"s},
-      {"\x1b" "a", "\0\x1e"s},
+      {"\x1b"
+       "a",
+       "\0\x1e"s},
       {"x\x7f", "x\b"},
-      {"a\r\nb\nc", "a\rb\rc"},          // a file with either line end
-      {"q\x1b", "q\x1b"},               // ESC at the very end is the ESC key
-      {"q\x1b[1;5", "q"},               // a sequence cut short by the end is dropped
+      {"a\r\nb\nc", "a\rb\rc"},  // a file with either line end
+      {"q\x1b", "q\x1b"},        // ESC at the very end is the ESC key
+      {"q\x1b[1;5", "q"},        // a sequence cut short by the end is dropped
       {"\x1b[999~z", "z"},
       {"", ""},
   };
@@ -64,7 +68,9 @@ TEST(PipeKeyboard, TheFinalScreenIsPrintedAsSafeText) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   screen().clear();
-  screen().write("3\x1b]0;title\x07\n\x9b" "2J ok");
+  screen().write(
+      "3\x1b]0;title\x07\n\x9b"
+      "2J ok");
   PipeKeyboard kb(-1, fds[1]);
   kb.finish(true);
   kb.finish(true);  // a second end prints nothing more

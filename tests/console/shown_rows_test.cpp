@@ -51,15 +51,12 @@ struct RowCase {
 TEST(ShownRows, TwentyFourRowsLeaveOutOneRowThatIsNotNeeded) {
   const RowCase cases[] = {
       {"calculator: its blank row 1", calculator_screen(), 24, all_rows_but(1)},
-      {"help page: its blank row 2, paging prompt on row 25", screen_with({2}, 45, 25), 24,
-       all_rows_but(2)},
+      {"help page: its blank row 2, paging prompt on row 25", screen_with({2}, 45, 25), 24, all_rows_but(2)},
       {"the first blank row of several", screen_with({7, 12, 20}, 1, 25), 24, all_rows_but(7)},
       {"the cursor's blank row stays, the next blank one goes", screen_with({1, 2}, 1, 1), 24,
        all_rows_but(2)},
-      {"no blank row, cursor at the bottom: the top row goes", screen_with({}, 30, 25), 24,
-       all_rows_but(1)},
-      {"no blank row, cursor at the top: the bottom row goes", screen_with({}, 1, 1), 24,
-       all_rows_but(25)},
+      {"no blank row, cursor at the bottom: the top row goes", screen_with({}, 30, 25), 24, all_rows_but(1)},
+      {"no blank row, cursor at the top: the bottom row goes", screen_with({}, 1, 1), 24, all_rows_but(25)},
       {"no blank row, cursor in the middle: the top row of a tie", screen_with({}, 5, 13), 24,
        all_rows_but(1)},
       {"only the cursor's row is blank: the row farthest from it", screen_with({9}, 1, 9), 24,

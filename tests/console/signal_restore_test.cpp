@@ -1,8 +1,8 @@
 // Every signal whose default ends the program puts the terminal back first,
 // then ends the program as that signal would.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -20,13 +20,13 @@
 namespace {
 
 TEST(SignalDefaults, EveryTerminatingSignalIsKnown) {
-  const int ending[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
-                        SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
-                        SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,
-                        SIGSYS,  SIGRTMIN, SIGRTMIN + 1, SIGRTMAX - 1, SIGRTMAX};
+  const int ending[] = {SIGHUP,    SIGINT,   SIGQUIT,      SIGILL,       SIGTRAP, SIGABRT, SIGBUS,
+                        SIGFPE,    SIGUSR1,  SIGSEGV,      SIGUSR2,      SIGPIPE, SIGALRM, SIGTERM,
+                        SIGSTKFLT, SIGXCPU,  SIGXFSZ,      SIGVTALRM,    SIGPROF, SIGPOLL, SIGPWR,
+                        SIGSYS,    SIGRTMIN, SIGRTMIN + 1, SIGRTMAX - 1, SIGRTMAX};
   for (int sig : ending) EXPECT_TRUE(signal_defaults::ends_program(sig)) << strsignal(sig);
-  const int not_ending[] = {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU,
-                            SIGCONT, SIGCHLD, SIGURG,  SIGWINCH, 0, NSIG};
+  const int not_ending[] = {SIGKILL, SIGSTOP, SIGTSTP,  SIGTTIN, SIGTTOU, SIGCONT,
+                            SIGCHLD, SIGURG,  SIGWINCH, 0,       NSIG};
   for (int sig : not_ending) EXPECT_FALSE(signal_defaults::ends_program(sig)) << sig;
 }
 

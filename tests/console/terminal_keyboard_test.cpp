@@ -99,7 +99,9 @@ class PtyTerminal : public ::testing::Test {
 };
 
 TEST_F(PtyTerminal, KeysArriveAsPcKeyBytes) {
-  type("\x1b[15;2~a\x7f\r\x1b" "a");
+  type(
+      "\x1b[15;2~a\x7f\r\x1b"
+      "a");
   const int expected[] = {0, 0x58, 'a', 8, '\r', 0, 0x1E};
   for (int byte : expected) EXPECT_EQ(kb_->read_byte(), byte);
 }

@@ -64,7 +64,9 @@ class VtModel {
   std::vector<std::string> errors;
 
  private:
-  Cell& at(int column, int row) { return cells_[static_cast<std::size_t>((row - 1) * columns_ + (column - 1))]; }
+  Cell& at(int column, int row) {
+    return cells_[static_cast<std::size_t>((row - 1) * columns_ + (column - 1))];
+  }
 
   void print(char ch) {
     if (wrap_pending_) {
@@ -120,10 +122,14 @@ class VtModel {
     wrap_pending_ = wrap_pending_ && final_byte == 'm';
     if (!params.empty() && params[0] == '?') {
       bool on = final_byte == 'h';
-      if (final_byte != 'h' && final_byte != 'l') errors.push_back("private " + params + final_byte);
-      else if (p[0] == 1049) alternate_screen = on;
-      else if (p[0] == 2004) bracketed_paste = on;
-      else if (p[0] != 25) errors.push_back("mode " + params);
+      if (final_byte != 'h' && final_byte != 'l')
+        errors.push_back("private " + params + final_byte);
+      else if (p[0] == 1049)
+        alternate_screen = on;
+      else if (p[0] == 2004)
+        bracketed_paste = on;
+      else if (p[0] != 25)
+        errors.push_back("mode " + params);
       return j;
     }
     switch (final_byte) {
@@ -131,18 +137,10 @@ class VtModel {
         row_ = std::min(arg(0, 1), rows_);
         column_ = std::min(arg(1, 1), columns_);
         break;
-      case 'A':
-        row_ = std::max(row_ - arg(0, 1), 1);
-        break;
-      case 'B':
-        row_ = std::min(row_ + arg(0, 1), rows_);
-        break;
-      case 'C':
-        column_ = std::min(column_ + arg(0, 1), columns_);
-        break;
-      case 'D':
-        column_ = std::max(column_ - arg(0, 1), 1);
-        break;
+      case 'A': row_ = std::max(row_ - arg(0, 1), 1); break;
+      case 'B': row_ = std::min(row_ + arg(0, 1), rows_); break;
+      case 'C': column_ = std::min(column_ + arg(0, 1), columns_); break;
+      case 'D': column_ = std::max(column_ - arg(0, 1), 1); break;
       case 'J':
         if (arg(0, 0) != 2) errors.push_back("J without 2");
         for (Cell& c : cells_) c = Cell{};
@@ -153,13 +151,15 @@ class VtModel {
         break;
       case 'm':
         for (int v : p) {
-          if (v <= 0) bold_ = false;
-          else if (v == 1) bold_ = true;
-          else errors.push_back("SGR " + std::to_string(v));
+          if (v <= 0)
+            bold_ = false;
+          else if (v == 1)
+            bold_ = true;
+          else
+            errors.push_back("SGR " + std::to_string(v));
         }
         break;
-      default:
-        errors.push_back(std::string("final ") + final_byte);
+      default: errors.push_back(std::string("final ") + final_byte);
     }
     return j;
   }

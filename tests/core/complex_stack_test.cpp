@@ -100,8 +100,12 @@ TEST(ComplexStack, ReadingEveryEntryLeavesReferencesNamingTheirEntries) {
          EXPECT_EQ(sum, 6 + 5 + 4 + 3);
        }},
       {"values", [](const ComplexStack& s) { EXPECT_EQ(s.values().size(), 4u); }},
-      {"conversion", [](const ComplexStack& s) { EXPECT_EQ(std::vector<Complex>(s).front(), Complex(6, 0)); }},
-      {"comparison", [](const ComplexStack& s) { EXPECT_TRUE(s == (std::vector<Complex>{{6, 0}, {5, 0}, {4, 0}, {3, 0}})); }},
+      {"conversion",
+       [](const ComplexStack& s) { EXPECT_EQ(std::vector<Complex>(s).front(), Complex(6, 0)); }},
+      {"comparison",
+       [](const ComplexStack& s) {
+         EXPECT_TRUE(s == (std::vector<Complex>{{6, 0}, {5, 0}, {4, 0}, {3, 0}}));
+       }},
   };
   for (const ReadingWalk& walk : walks) {
     ComplexStack ring;

@@ -8,8 +8,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -182,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Bound{"tan", Measure::kEachPart, 4.5}, Bound{"tanh", Measure::kEachPart, 4.5},
                       Bound{"dtoa", Measure::kEachPart, 1.0}, Bound{"rtoa", Measure::kEachPart, 1.0},
                       Bound{"ptos", Measure::kModulus, 4.0}, Bound{"stos", Measure::kModulus, 4.0},
-                      Bound{"ytodelta", Measure::kModulus, 4.0},
-                      Bound{"deltatoy", Measure::kModulus, 4.0}),
+                      Bound{"ytodelta", Measure::kModulus, 4.0}, Bound{"deltatoy", Measure::kModulus, 4.0}),
     test_name);
 
 }  // namespace

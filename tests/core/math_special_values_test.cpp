@@ -30,13 +30,24 @@ struct PowerCase {
 
 TEST(ComplexPower, SpecialValuesAreExact) {
   const PowerCase cases[] = {
-      {{0, 0}, {2, 0}, {0, 0}},     {{0, 0}, {0.5, -3}, {0, 0}},  {{0, 0}, {0, 0}, {1, 0}},
-      {{0, 0}, {-1, 0}, {kInf, 0}}, {{0, 0}, {-1, 5}, {kInf, 0}}, {{0, 0}, {0, 1}, {kNan, kNan}},
-      {{2, 0}, {10, 0}, {1024, 0}}, {{-2, 0}, {3, 0}, {-8, 0}},   {{-2, -0.0}, {-2, 0}, {0.25, 0}},
-      {{4, 0}, {0.5, 0}, {2, 0}},   {{5, 7}, {0, 0}, {1, 0}},     {{5, 7}, {1, 0}, {5, 7}},
+      {{0, 0}, {2, 0}, {0, 0}},
+      {{0, 0}, {0.5, -3}, {0, 0}},
+      {{0, 0}, {0, 0}, {1, 0}},
+      {{0, 0}, {-1, 0}, {kInf, 0}},
+      {{0, 0}, {-1, 5}, {kInf, 0}},
+      {{0, 0}, {0, 1}, {kNan, kNan}},
+      {{2, 0}, {10, 0}, {1024, 0}},
+      {{-2, 0}, {3, 0}, {-8, 0}},
+      {{-2, -0.0}, {-2, 0}, {0.25, 0}},
+      {{4, 0}, {0.5, 0}, {2, 0}},
+      {{5, 7}, {0, 0}, {1, 0}},
+      {{5, 7}, {1, 0}, {5, 7}},
       // Small integer powers are multiplied out: no stray digits in a zero part.
-      {{1, 1}, {2, 0}, {0, 2}},     {{1, 1}, {4, 0}, {-4, 0}},    {{1, 1}, {-2, 0}, {0, -0.5}},
-      {{0, 1}, {3, 0}, {0, -1}},    {{2, 1}, {3, 0}, {2, 11}},
+      {{1, 1}, {2, 0}, {0, 2}},
+      {{1, 1}, {4, 0}, {-4, 0}},
+      {{1, 1}, {-2, 0}, {0, -0.5}},
+      {{0, 1}, {3, 0}, {0, -1}},
+      {{2, 1}, {3, 0}, {2, 11}},
   };
   for (const PowerCase& c : cases) {
     Complex got = complex_power(c.base, c.exponent);
@@ -78,7 +89,7 @@ TEST(NetworkGuards, MagnitudesNeitherOverflowNorUnderflow) {
 
 // √(1 − x)·√(1 + x) must be sin(acos x) on both sides of every cut.
 TEST(PowerFactor, SinOfAcosAgreesWithTheComposedFunctionsOnBothSidesOfTheCuts) {
-  const Complex points[] = {{2, 0.0},   {2, -0.0},  {-2, 0.0}, {-2, -0.0}, {0.3, 0.0},  {0.3, -0.0},
+  const Complex points[] = {{2, 0.0},   {2, -0.0},    {-2, 0.0}, {-2, -0.0}, {0.3, 0.0}, {0.3, -0.0},
                             {1e5, 0.0}, {-1e5, -0.0}, {0.5, 2},  {-3, -4},   {0.0, 0.5}, {-0.0, -7}};
   for (Complex x : points) {
     Complex want = std::sin(std::acos(x));
@@ -101,9 +112,10 @@ TEST(MathCommandWords, EveryWordIsKnownAndNothingElse) {
   reset_calc_state();
   use_keyboard(std::make_unique<ScriptKeyboard>());
   ASSERT_TRUE(allocate_arrays(5, 5));
-  for (const char* word : {"*", "/", "+", "_", "pow", "||", "ptos", "stos", "ytodelta", "deltatoy", "sin", "cos",
-                           "tan", "sinh", "cosh", "tanh", "asin", "acos", "atan", "ln", "log", "db", "exp", "sqr",
-                           "sqrt", "inv", "dtoa", "rtoa"}) {
+  for (const char* word :
+       {"*",   "/",   "+",   "_",    "pow",  "||",   "ptos", "stos", "ytodelta", "deltatoy",
+        "sin", "cos", "tan", "sinh", "cosh", "tanh", "asin", "acos", "atan",     "ln",
+        "log", "db",  "exp", "sqr",  "sqrt", "inv",  "dtoa", "rtoa"}) {
     clear_stack();
     calc.stack[0] = {0.5, 0.25};
     calc.stack[1] = {2, 1};

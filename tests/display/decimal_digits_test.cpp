@@ -33,8 +33,8 @@ TEST_P(Expansion, GivesEveryDigitOfTheBinaryValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     KnownValues, Expansion,
-    ::testing::Values(ExpansionCase{1.0, "1", 0}, ExpansionCase{10.0, "1", 1},
-                      ExpansionCase{0.5, "5", -1}, ExpansionCase{0.0009765625, "9765625", -4},
+    ::testing::Values(ExpansionCase{1.0, "1", 0}, ExpansionCase{10.0, "1", 1}, ExpansionCase{0.5, "5", -1},
+                      ExpansionCase{0.0009765625, "9765625", -4},
                       ExpansionCase{1234.5678, "1234567800000000033833202905952930450439453125", 3},
                       ExpansionCase{0.1, "1000000000000000055511151231257827021181583404541015625", -1},
                       ExpansionCase{1e23, "99999999999999991611392", 22},
@@ -81,10 +81,23 @@ DecimalDigits cut(DecimalDigits d, int count) {
 }
 
 std::vector<double> awkward_values() {
-  std::vector<double> values = {0.1, 0.3, 1e23, 9.5, 0.5, 1.5, 3, 45, 1234.5, 0.0009765625,
-                                9007199254740993.0, 0.9999999999999999, 999999999999999.9,
-                                std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-                                std::numeric_limits<double>::denorm_min(), 1152921504606846976.0};
+  std::vector<double> values = {0.1,
+                                0.3,
+                                1e23,
+                                9.5,
+                                0.5,
+                                1.5,
+                                3,
+                                45,
+                                1234.5,
+                                0.0009765625,
+                                9007199254740993.0,
+                                0.9999999999999999,
+                                999999999999999.9,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min(),
+                                1152921504606846976.0};
   for (int e = -320; e <= 308; ++e) {
     const double p = std::strtod(("1e" + std::to_string(e)).c_str(), nullptr);
     for (double v : {p, 5 * p, 9.9995 * p, 1.25 * p}) {
@@ -138,11 +151,12 @@ TEST_P(HalfUp, RoundsOnTheFirstCutDigit) {
   EXPECT_EQ(d.exponent, c.rounded_exponent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HalfUp,
-    ::testing::Values(RoundCase{"125", 0, 2, "13", 0}, RoundCase{"1249999", 0, 2, "12", 0},
-                      RoundCase{"15", 0, 1, "2", 0}, RoundCase{"999", 5, 2, "100", 6},
-                      RoundCase{"995", -3, 2, "100", -2}, RoundCase{"994", 0, 2, "99", 0},
-                      RoundCase{"3", 2, 4, "3000", 2}, RoundCase{"19999", 0, 4, "2000", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, HalfUp,
+                         ::testing::Values(RoundCase{"125", 0, 2, "13", 0},
+                                           RoundCase{"1249999", 0, 2, "12", 0}, RoundCase{"15", 0, 1, "2", 0},
+                                           RoundCase{"999", 5, 2, "100", 6},
+                                           RoundCase{"995", -3, 2, "100", -2},
+                                           RoundCase{"994", 0, 2, "99", 0}, RoundCase{"3", 2, 4, "3000", 2},
+                                           RoundCase{"19999", 0, 4, "2000", 0}));
 
 }  // namespace

@@ -31,18 +31,14 @@ class Random {
   double part() {
     switch (between(0, 9)) {
       case 0:
-      case 1:
-        return 0.0;
-      case 2:
-        return (one_in(2) ? 1 : -1) * std::ldexp(1e-100, between(-2, 1)) * (1 + between(-3, 3) * 1e-16);
-      case 3:
-        return between(-9, 9);
-      case 4:
-        return std::pow(10.0, between(-300, 300)) * (1 + between(0, 999) / 1000.0);
+      case 1: return 0.0;
+      case 2: return (one_in(2) ? 1 : -1) * std::ldexp(1e-100, between(-2, 1)) * (1 + between(-3, 3) * 1e-16);
+      case 3: return between(-9, 9);
+      case 4: return std::pow(10.0, between(-300, 300)) * (1 + between(0, 999) / 1000.0);
       case 5:
-        return one_in(4) ? std::numeric_limits<double>::quiet_NaN() : -std::numeric_limits<double>::infinity();
-      default:
-        return std::uniform_real_distribution<double>(-1e6, 1e6)(engine_);
+        return one_in(4) ? std::numeric_limits<double>::quiet_NaN()
+                         : -std::numeric_limits<double>::infinity();
+      default: return std::uniform_real_distribution<double>(-1e6, 1e6)(engine_);
     }
   }
 
@@ -103,7 +99,8 @@ TEST(DrawScreen, FourThousandRegistersEndAsTheFullDrawingDoes) {
   for (int mode = 0; mode < 4; ++mode) {
     reset_calc_state();
     allocate_arrays(kMaxEntries, kMaxEntries);
-    for (int i = 0; i < kMaxEntries; ++i) calc.memory[i] = {std::sqrt(i + 2.0), i % 7 == 0 ? 0.0 : -1.0 / (i + 3)};
+    for (int i = 0; i < kMaxEntries; ++i)
+      calc.memory[i] = {std::sqrt(i + 2.0), i % 7 == 0 ? 0.0 : -1.0 / (i + 3)};
     calc.mem_display_mode = static_cast<MemDisplayMode>(mode);
     MacroTable table;
     const Screen full = drawn(draw_screen_in_full, table, 4);

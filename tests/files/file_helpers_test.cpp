@@ -36,13 +36,13 @@ TEST_P(SkipLeadingBlanks, PassesOverControlBlankAndHighCharacters) {
   EXPECT_EQ(std::string(skip_leading_blanks(c.name)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SkipLeadingBlanks,
-    ::testing::Values(SkipCase{"data", "data"}, SkipCase{"   data", "data"},
-                      SkipCase{"\t\x01\x1f data", "data"}, SkipCase{"\x80\xff\xa0x", "x"},
-                      SkipCase{" a b ", "a b "}, SkipCase{"  \x7f", "\x7f"},
-                      SkipCase{" !x", "!x"}, SkipCase{"    ", ""}, SkipCase{"", ""},
-                      SkipCase{std::string(" \0data", 6), ""}));
+INSTANTIATE_TEST_SUITE_P(Names, SkipLeadingBlanks,
+                         ::testing::Values(SkipCase{"data", "data"}, SkipCase{"   data", "data"},
+                                           SkipCase{"\t\x01\x1f data", "data"},
+                                           SkipCase{"\x80\xff\xa0x", "x"}, SkipCase{" a b ", "a b "},
+                                           SkipCase{"  \x7f", "\x7f"}, SkipCase{" !x", "!x"},
+                                           SkipCase{"    ", ""}, SkipCase{"", ""},
+                                           SkipCase{std::string(" \0data", 6), ""}));
 
 // Names that name no readable file, and one that does.
 TEST(FileExists, TrueOnlyForAFileThatOpens) {
@@ -95,12 +95,18 @@ TEST(OpenRegularFile, OpensOnlyRegularFilesAndSaysWhyNot) {
     ReadRefusal refusal;
   };
   const Case cases[] = {
-      {"plain", ReadRefusal::kNone},          {"link-to-plain", ReadRefusal::kNone},
-      {"absent", ReadRefusal::kMissing},      {"dangling", ReadRefusal::kMissing},
-      {"", ReadRefusal::kMissing},            {"folder", ReadRefusal::kFolder},
-      {"link-to-folder", ReadRefusal::kFolder}, {"fifo", ReadRefusal::kNotRegular},
-      {"link-to-fifo", ReadRefusal::kNotRegular}, {"socket", ReadRefusal::kNotRegular},
-      {"/dev/null", ReadRefusal::kNotRegular}, {"/dev/zero", ReadRefusal::kNotRegular},
+      {"plain", ReadRefusal::kNone},
+      {"link-to-plain", ReadRefusal::kNone},
+      {"absent", ReadRefusal::kMissing},
+      {"dangling", ReadRefusal::kMissing},
+      {"", ReadRefusal::kMissing},
+      {"folder", ReadRefusal::kFolder},
+      {"link-to-folder", ReadRefusal::kFolder},
+      {"fifo", ReadRefusal::kNotRegular},
+      {"link-to-fifo", ReadRefusal::kNotRegular},
+      {"socket", ReadRefusal::kNotRegular},
+      {"/dev/null", ReadRefusal::kNotRegular},
+      {"/dev/zero", ReadRefusal::kNotRegular},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +162,8 @@ TEST_F(WriteFileAtomically, ReplacesAnExistingFileAndKeepsItsPermissions) {
 
 TEST_F(WriteFileAtomically, FailsWithoutTraceForNamesThatCannotBeWritten) {
   fs::create_directory("folder");
-  for (const std::string& name : std::vector<std::string>{"", "missing/data", "folder", std::string("da\0ta", 5)}) {
+  for (const std::string& name :
+       std::vector<std::string>{"", "missing/data", "folder", std::string("da\0ta", 5)}) {
     EXPECT_FALSE(write_file_atomically(name, "x")) << name;
   }
   EXPECT_TRUE(fs::is_directory("folder"));
@@ -296,7 +303,8 @@ TEST_F(WriteFileAtomically, MakesTheFileADanglingLinkNames) {
   EXPECT_EQ(read_bytes("made"), "link\n");
   EXPECT_EQ(read_bytes("up"), "sub/link\n");
   EXPECT_EQ(read_bytes("end"), "chain\n");
-  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"chain", "end", "link", "link-2", "made", "sub", "up"}));
+  EXPECT_EQ(folder_entries(),
+            (std::vector<std::string>{"chain", "end", "link", "link-2", "made", "sub", "up"}));
 }
 
 // A folder that takes no new file: a writable file in it is written in place,

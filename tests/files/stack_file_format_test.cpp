@@ -105,15 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
         RecordParseCase{"M100  -1.23456789e+300 9.99999999e-05", true, -1.23456789e300, 9.99999999e-05},
         RecordParseCase{"S4094  1 2", true, 1, 2},
         RecordParseCase{"S  3  1.5 2.5 anything after", true, 1.5, 2.5},
-        RecordParseCase{"  M 7\t-3\t4\r", true, -3, 4},
-        RecordParseCase{"Mem 12 5 6", true, 5, 6},
+        RecordParseCase{"  M 7\t-3\t4\r", true, -3, 4}, RecordParseCase{"Mem 12 5 6", true, 5, 6},
         RecordParseCase{"M  7           inf         -inf", true, kInf, -kInf},
         RecordParseCase{"M  8  nan -nan", true, kNaN, kNaN},
-        RecordParseCase{"M  9  1e999 -1e-999", true, kInf, -0.0},
-        RecordParseCase{"M  1  1.5", false, 0, 0}, RecordParseCase{"M  1", false, 0, 0},
-        RecordParseCase{"M  x  1 2", false, 0, 0}, RecordParseCase{"M  1  a b", false, 0, 0},
-        RecordParseCase{"", false, 0, 0}, RecordParseCase{"   ", false, 0, 0},
-        RecordParseCase{"M  1  1.5,2", false, 0, 0}));
+        RecordParseCase{"M  9  1e999 -1e-999", true, kInf, -0.0}, RecordParseCase{"M  1  1.5", false, 0, 0},
+        RecordParseCase{"M  1", false, 0, 0}, RecordParseCase{"M  x  1 2", false, 0, 0},
+        RecordParseCase{"M  1  a b", false, 0, 0}, RecordParseCase{"", false, 0, 0},
+        RecordParseCase{"   ", false, 0, 0}, RecordParseCase{"M  1  1.5,2", false, 0, 0}));
 
 TEST(ParseRecord, ANulByteEndsTheLine) {
   EXPECT_FALSE(parse_record(std::string("M  1  1.5\0 2", 12)).has_value());

@@ -178,7 +178,8 @@ struct DamageCase {
 class StackFileDamage : public StackFile, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(StackFileDamage, UnreadableRecordZeroesItAndEverythingAfter) {
-  std::string text = "3 4\nM 0 1 1\nM 1 2 2\n" + GetParam().bad_line + "\nM 3 4 4\nS 0 5 5\nS 1 6 6\nS 2 7 7\n";
+  std::string text =
+      "3 4\nM 0 1 1\nM 1 2 2\n" + GetParam().bad_line + "\nM 3 4 4\nS 0 5 5\nS 1 6 6\nS 2 7 7\n";
   write_bytes("data", text);
   arrays(3, 4, {9, 9});
   ASSERT_TRUE(load_stack_memory_file("data"));
@@ -188,13 +189,12 @@ TEST_P(StackFileDamage, UnreadableRecordZeroesItAndEverythingAfter) {
   expect_zero_from(calc.stack, 0, "S");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, StackFileDamage,
-    ::testing::Values(DamageCase{"OneNumber", "M 2 3"}, DamageCase{"Letters", "M 2 x y"},
-                      DamageCase{"Blank", ""}, DamageCase{"NoIndex", "M"},
-                      DamageCase{"Overlong", "M 2 3 3" + std::string(5000, ' ')},
-                      DamageCase{"Binary", std::string("\0\x01\xff\x80", 4)}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lines, StackFileDamage,
+                         ::testing::Values(DamageCase{"OneNumber", "M 2 3"}, DamageCase{"Letters", "M 2 x y"},
+                                           DamageCase{"Blank", ""}, DamageCase{"NoIndex", "M"},
+                                           DamageCase{"Overlong", "M 2 3 3" + std::string(5000, ' ')},
+                                           DamageCase{"Binary", std::string("\0\x01\xff\x80", 4)}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(StackFile, LastLineWithoutLineEndIsRead) {
   write_bytes("data", "1 1\nM 0 1 2\nS 0 3 4");
@@ -260,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Empty", "", StackFileLoad::kNotStackFile},
                       RefusedCase{"OneNumber", "10\nM 0 1 1\n", StackFileLoad::kNotStackFile},
                       RefusedCase{"Comma", "10,100\n", StackFileLoad::kNotStackFile},
-                      RefusedCase{"OverlongHeader", std::string(5000, ' ') + "1 1\n", StackFileLoad::kNotStackFile},
+                      RefusedCase{"OverlongHeader", std::string(5000, ' ') + "1 1\n",
+                                  StackFileLoad::kNotStackFile},
                       RefusedCase{"StackTooBig", "65536 3\nM 0 1 1\n", StackFileLoad::kSizesUnavailable},
                       RefusedCase{"StackNegative", "-1 5\n", StackFileLoad::kSizesUnavailable},
                       RefusedCase{"StackZero", "0 5\n", StackFileLoad::kSizesUnavailable},
@@ -285,7 +286,8 @@ TEST_F(StackFile, LeadingBlanksAreNotPartOfTheName) {
   arrays(1, 1, {});
   calc.stack[0] = {4, 5};
   save_stack_memory_file(" \t data");
-  EXPECT_EQ(read_bytes("data"), "1 1\nM  0  0.00000000e+00 0.00000000e+00\nS  0  4.00000000e+00 5.00000000e+00\n");
+  EXPECT_EQ(read_bytes("data"),
+            "1 1\nM  0  0.00000000e+00 0.00000000e+00\nS  0  4.00000000e+00 5.00000000e+00\n");
   calc.stack[0] = {};
   EXPECT_TRUE(load_stack_memory_file("\x01  data"));
   EXPECT_EQ(calc.stack[0], Complex(4, 5));

@@ -45,8 +45,9 @@ TEST(HelpPages, TopicsHaveTheirTitlesInOrder) {
       {'E', {"HELP EXAMPLES 1/1"}},
       {'M', {"HELP MATH 1/2", "HELP MATH 2/2"}},
       {'S', {"HELP STACK AND MEMORY 1/1"}},
-      {'C', {"HELP COMMANDS 1/5", "HELP COMMANDS 2/5", "HELP COMMANDS 3/5", "HELP COMMANDS 4/5",
-             "HELP COMMANDS 5/5"}},
+      {'C',
+       {"HELP COMMANDS 1/5", "HELP COMMANDS 2/5", "HELP COMMANDS 3/5", "HELP COMMANDS 4/5",
+        "HELP COMMANDS 5/5"}},
       {'D', {"HELP DISPLAY 1/1"}},
       {'A', {"HELP MACROS 1/4", "HELP MACROS 2/4", "HELP MACROS 3/4", "HELP MACROS 4/4"}},
       {'K', {"HELP MACRO KEYS 1/1"}},
@@ -116,7 +117,8 @@ TEST(HelpPages, QuotedLinesAppearWordForWord) {
     const std::vector<HelpPage> pages = help_topic_pages(c.topic);
     ASSERT_LT(c.page, pages.size()) << c.topic;
     const HelpPage& page = pages[c.page];
-    EXPECT_NE(std::find(page.begin(), page.end(), c.line), page.end()) << page.front() << " lacks: " << c.line;
+    EXPECT_NE(std::find(page.begin(), page.end(), c.line), page.end())
+        << page.front() << " lacks: " << c.line;
   }
 }
 
@@ -155,19 +157,84 @@ TEST(HelpPages, StoreAndRecallShowTheMemorySizeGiven) {
 // The command words as the interpreter knows them, the one-character ones
 // included.
 const std::set<std::string> kVocabulary = {
-    "*",           "+",          "/",            "?",           "_",             "abs",
-    "acos",        "amort",      "arg",          "argd",        "argp",          "asin",
-    "atan",        "clearall",   "clearmemory",  "clearstack",  "comp",          "conj",
-    "cos",         "cosh",       "cs",           "d",           "db",            "deltatoy",
-    "down",        "dr",         "dtoa",         "exp",         "fastmacro",     "fix",
-    "gen",         "getmemorysize", "getprecision", "getstackdisplaysize", "getstacksize", "h",
-    "i",           "im",         "inv",          "j",           "ln",            "loadmacros",
-    "log",         "memb",       "memc",         "memh",        "memp",          "p",
-    "pi",          "pow",        "ptos",         "q",           "r",             "rd",
-    "re",          "real",       "recordmacro",  "rtoa",        "savemacros",    "sci",
-    "setmemorysize", "setprecision", "setstackdisplaysize", "setstacksize", "showmacros", "sin",
-    "sinh",        "slowmacro",  "sqr",          "sqrt",        "stos",          "swap",
-    "tan",         "tanh",       "up",           "xy",          "ytodelta",      "||",
+    "*",
+    "+",
+    "/",
+    "?",
+    "_",
+    "abs",
+    "acos",
+    "amort",
+    "arg",
+    "argd",
+    "argp",
+    "asin",
+    "atan",
+    "clearall",
+    "clearmemory",
+    "clearstack",
+    "comp",
+    "conj",
+    "cos",
+    "cosh",
+    "cs",
+    "d",
+    "db",
+    "deltatoy",
+    "down",
+    "dr",
+    "dtoa",
+    "exp",
+    "fastmacro",
+    "fix",
+    "gen",
+    "getmemorysize",
+    "getprecision",
+    "getstackdisplaysize",
+    "getstacksize",
+    "h",
+    "i",
+    "im",
+    "inv",
+    "j",
+    "ln",
+    "loadmacros",
+    "log",
+    "memb",
+    "memc",
+    "memh",
+    "memp",
+    "p",
+    "pi",
+    "pow",
+    "ptos",
+    "q",
+    "r",
+    "rd",
+    "re",
+    "real",
+    "recordmacro",
+    "rtoa",
+    "savemacros",
+    "sci",
+    "setmemorysize",
+    "setprecision",
+    "setstackdisplaysize",
+    "setstacksize",
+    "showmacros",
+    "sin",
+    "sinh",
+    "slowmacro",
+    "sqr",
+    "sqrt",
+    "stos",
+    "swap",
+    "tan",
+    "tanh",
+    "up",
+    "xy",
+    "ytodelta",
+    "||",
 };
 
 // The entry lines of the Commands pages: below the header on page 1, below
@@ -179,7 +246,9 @@ std::vector<std::string> command_entry_lines() {
     const HelpPage& page = pages[p];
     auto first = page.begin() + 1;
     if (p == 0)
-      first = std::find_if(page.begin(), page.end(), [](const std::string& l) { return l.starts_with("==="); }) + 1;
+      first =
+          std::find_if(page.begin(), page.end(), [](const std::string& l) { return l.starts_with("==="); }) +
+          1;
     for (auto it = first; it != page.end(); ++it)
       if (!it->empty()) lines.push_back(*it);
   }
@@ -227,7 +296,7 @@ TEST(HelpPages, MacroKeysPageListsEveryNamedKeyInCodeOrderSevenToALine) {
     }
   }
   ASSERT_EQ(names.size(), 121u);
-  EXPECT_EQ(names.front(), "@q");  // 0x10, the lowest named code
+  EXPECT_EQ(names.front(), "@q");      // 0x10, the lowest named code
   EXPECT_EQ(names.back(), "@delete");  // 0xA3, the highest
   for (std::size_t i = 1; i < names.size(); ++i)
     EXPECT_LT(KeyNameToCode(names[i - 1]), KeyNameToCode(names[i])) << names[i - 1] << " " << names[i];

@@ -19,9 +19,9 @@ std::string manual_page() {
 TEST(ManualPage, HasTheUsualSectionsAndEveryOption) {
   const std::string page = manual_page();
   ASSERT_FALSE(page.empty()) << "doc/pelmora.1 is missing";
-  for (const char* needed : {".TH PELMORA 1", ".SH NAME", ".SH SYNOPSIS", ".SH OPTIONS", ".SH KEYS", ".SH FILES",
-                             ".SH EXAMPLES", ".SH EXIT STATUS", "\n.BI \\-a", "\n.BI \\-s", "\n.BI \\-m",
-                             "\n.BI \\-e", "\n.B \\-\\-help"}) {
+  for (const char* needed :
+       {".TH PELMORA 1", ".SH NAME", ".SH SYNOPSIS", ".SH OPTIONS", ".SH KEYS", ".SH FILES", ".SH EXAMPLES",
+        ".SH EXIT STATUS", "\n.BI \\-a", "\n.BI \\-s", "\n.BI \\-m", "\n.BI \\-e", "\n.B \\-\\-help"}) {
     EXPECT_NE(page.find(needed), std::string::npos) << needed;
   }
 }

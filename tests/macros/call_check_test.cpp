@@ -95,8 +95,8 @@ TEST(CallCheck, LongCallNamesInAMacroFile) {
     write_bytes("long.mac", "@a {" + std::string(static_cast<std::size_t>(xs), 'x') + "{@a}}\n");
     Session s({"-mlong.mac"});
     EXPECT_FALSE(s.run());  // the keys run out at the report's wait or at the first line
-    EXPECT_EQ(s.text().find("Circular reference on key @a") != std::string::npos, reported)
-        << xs << " x:\n" << s.text();
+    EXPECT_EQ(s.text().find("Circular reference on key @a") != std::string::npos, reported) << xs << " x:\n"
+                                                                                            << s.text();
     EXPECT_EQ(s.table().count, 1);
   }
 }
@@ -142,8 +142,10 @@ void fill_chain(MacroTable& t, bool closed) {
   const std::vector<KeyCode> keys = callable_keys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
     std::string body = "1;";
-    if (i + 1 < keys.size()) body = "{" + KeyCodeToName(keys[i + 1]) + "}";
-    else if (closed) body = "{" + KeyCodeToName(keys[0]) + "}";
+    if (i + 1 < keys.size())
+      body = "{" + KeyCodeToName(keys[i + 1]) + "}";
+    else if (closed)
+      body = "{" + KeyCodeToName(keys[0]) + "}";
     add_macro(t, KeyCodeToName(keys[i]), body);
   }
 }

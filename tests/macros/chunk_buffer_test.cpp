@@ -85,9 +85,8 @@ struct CopyCase {
 
 TEST(ChunkBuffer, CopyOutStopsAtTheEndOrAtTheLimit) {
   const CopyCase cases[] = {
-      {"hello world", 0, 5, "hello"}, {"hello world", 6, 50, "world"},
-      {"hello world", 11, 5, ""},     {"hello world", 20, 5, ""},
-      {"hello world", 3, 0, ""},      {"abcdefghij", 2, 7, "cdefghi"},
+      {"hello world", 0, 5, "hello"}, {"hello world", 6, 50, "world"}, {"hello world", 11, 5, ""},
+      {"hello world", 20, 5, ""},     {"hello world", 3, 0, ""},       {"abcdefghij", 2, 7, "cdefghi"},
   };
   for (const CopyCase& c : cases) {
     ChunkBuffer b(3);  // small blocks: copies cross block borders

@@ -32,14 +32,12 @@ std::map<std::string, int> expected_keys() {
   add_run(k, "@", {"a", "s", "d", "f", "g", "h", "j", "k", "l", ";", "'"}, 0x1E);
   add_run(k, "@", {"z", "x", "c", "v", "b", "n", "m", ",", ".", "/"}, 0x2C);
   add_run(k, "@", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="}, 0x78);
-  const std::map<std::string, int> cursor{{"home", 0x47}, {"up", 0x48},   {"pageup", 0x49},
-                                          {"left", 0x4B}, {"right", 0x4D}, {"end", 0x4F},
-                                          {"down", 0x50}, {"pagedown", 0x51}, {"insert", 0x52},
-                                          {"delete", 0x53}};
-  const std::map<std::string, int> ctrl{{"left", 0x73},  {"right", 0x74}, {"end", 0x75},
-                                        {"pagedown", 0x76}, {"home", 0x77}, {"pageup", 0x84},
-                                        {"up", 0x8D},    {"down", 0x91},  {"insert", 0x92},
-                                        {"delete", 0x93}};
+  const std::map<std::string, int> cursor{
+      {"home", 0x47}, {"up", 0x48},   {"pageup", 0x49},   {"left", 0x4B},   {"right", 0x4D},
+      {"end", 0x4F},  {"down", 0x50}, {"pagedown", 0x51}, {"insert", 0x52}, {"delete", 0x53}};
+  const std::map<std::string, int> ctrl{{"left", 0x73},   {"right", 0x74},  {"end", 0x75}, {"pagedown", 0x76},
+                                        {"home", 0x77},   {"pageup", 0x84}, {"up", 0x8D},  {"down", 0x91},
+                                        {"insert", 0x92}, {"delete", 0x93}};
   for (const auto& [name, code] : cursor) {
     k[name] = code;
     k["@" + name] = code + 0x50;  // the alt cursor block lies 0x50 above the plain one
@@ -73,8 +71,8 @@ TEST(KeyTable, EveryOtherCodeHasNoName) {
 }
 
 TEST(KeyTable, PrefixesNeverBorrowAnotherBranchsNames) {
-  const char* no_names[] = {"#home", "#a", "#@a", "^a", "^1", "^;", "@@a", "#^f1", "^#f1",
-                            "@f0",   "@f013", "f0", "f13", "ff1", "a", "1", ";", "@ f1"};
+  const char* no_names[] = {"#home", "#a",    "#@a", "^a",  "^1",  "^;", "@@a", "#^f1", "^#f1",
+                            "@f0",   "@f013", "f0",  "f13", "ff1", "a",  "1",   ";",    "@ f1"};
   for (const char* text : no_names) EXPECT_EQ(KeyNameToCode(text), 0) << text;
 }
 

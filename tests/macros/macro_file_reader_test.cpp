@@ -23,7 +23,9 @@ struct Loaded {
   bool operator==(const Loaded&) const = default;
 };
 
-void PrintTo(const Loaded& l, std::ostream* os) { *os << "{0x" << std::hex << l.key << ", " << ::testing::PrintToString(l.body) << "}"; }
+void PrintTo(const Loaded& l, std::ostream* os) {
+  *os << "{0x" << std::hex << l.key << ", " << ::testing::PrintToString(l.body) << "}";
+}
 
 std::vector<Loaded> slots_of(const MacroTable& table) {
   std::vector<Loaded> out;
@@ -66,9 +68,16 @@ TEST_F(MacroFileReader, FollowsTheEntryRules) {
       {"tab after the key", "f1\t1;", {{f1, "1\n"}}},
       {"first line starts with a blank", " f1 1;\n\nf2 2;", {{f1, "1\n"}, {f2, "2\n"}}},
       {"first line starts with a line end", "\nf1 1;", {{f1, "1\n"}}},
-      {"first byte above 0x7F", "\xff" "f1 1;", {{f1, "1\n"}}},
-      {"later entry starting with a blank is passed over", "f1 1;\n\n f2 2;\n3;\n\nf3 3;", {{f1, "1\n"}, {f3, "3\n"}}},
-      {"block starting with a high byte is passed over", "f1 1;\n\n\xe9t\xe9 2;\n\nf3 3;", {{f1, "1\n"}, {f3, "3\n"}}},
+      {"first byte above 0x7F",
+       "\xff"
+       "f1 1;",
+       {{f1, "1\n"}}},
+      {"later entry starting with a blank is passed over",
+       "f1 1;\n\n f2 2;\n3;\n\nf3 3;",
+       {{f1, "1\n"}, {f3, "3\n"}}},
+      {"block starting with a high byte is passed over",
+       "f1 1;\n\n\xe9t\xe9 2;\n\nf3 3;",
+       {{f1, "1\n"}, {f3, "3\n"}}},
       {"key that is no name loads with key 0", "f13 1;\n\nf2 2;", {{0, "1\n"}, {f2, "2\n"}}},
       {"0x7F starts an entry", "\x7f 1;", {{0, "1\n"}}},
       {"a key defined twice loads twice", "f1 1;\n\nf1 2;", {{f1, "1\n"}, {f1, "2\n"}}},
@@ -134,7 +143,8 @@ TEST_F(MacroFileReader, LoadsUpTo32767CharactersAndRefusesALongerText) {
     table.file_name = "old.mac";
     screen().clear();
     write_bytes("m.mac", c.file);
-    EXPECT_EQ(LoadMacroFileOutcome(table, "m.mac"), c.loaded ? MacroFileLoad::kLoaded : MacroFileLoad::kRefused);
+    EXPECT_EQ(LoadMacroFileOutcome(table, "m.mac"),
+              c.loaded ? MacroFileLoad::kLoaded : MacroFileLoad::kRefused);
     if (c.loaded) {
       EXPECT_EQ(table.count, c.loaded);
       EXPECT_EQ(table.file_name, "m.mac");
@@ -142,8 +152,9 @@ TEST_F(MacroFileReader, LoadsUpTo32767CharactersAndRefusesALongerText) {
     } else {
       EXPECT_EQ(slots_of(table), (std::vector<Loaded>{{0x1E, "9\n"}}));
       EXPECT_EQ(table.file_name, "old.mac");
-      EXPECT_NE(screen().text().find("m.mac is over 32767 characters: not loaded.  Hit any key to continue.."),
-                std::string::npos)
+      EXPECT_NE(
+          screen().text().find("m.mac is over 32767 characters: not loaded.  Hit any key to continue.."),
+          std::string::npos)
           << screen().text();
     }
   }

@@ -21,7 +21,9 @@ struct Slot {
   bool operator==(const Slot&) const = default;
 };
 
-void PrintTo(const Slot& s, std::ostream* os) { *os << "{0x" << std::hex << s.key << ", " << ::testing::PrintToString(s.body) << "}"; }
+void PrintTo(const Slot& s, std::ostream* os) {
+  *os << "{0x" << std::hex << s.key << ", " << ::testing::PrintToString(s.body) << "}";
+}
 
 void fill(MacroTable& table, const std::vector<Slot>& slots) {
   for (const Slot& s : slots) {
@@ -72,15 +74,22 @@ TEST(MacroFileRoundTrip, GivesBackTheKeysAndBodies) {
   for (int i = 0; i < 128; ++i) many.push_back({0x3B + i % 10, std::to_string(i) + "+"});
   const TripCase cases[] = {
       {"the worked example", example, example},
-      {"comments with blanks and symbols", {{alt_k, "$Boltzman's constant$1.38066e-23"}, {f2, "$ a * b $}$x$"}},
+      {"comments with blanks and symbols",
+       {{alt_k, "$Boltzman's constant$1.38066e-23"}, {f2, "$ a * b $}$x$"}},
        {{alt_k, "$Boltzman's constant$1.38066e-23"}, {f2, "$ a * b $}$x$"}}},
-      {"bytes inside comments", {{f1, std::string("$\t\0\x7f\x80\xff$1", 8)}}, {{f1, std::string("$\t\0\x7f\x80\xff$1", 8)}}},
+      {"bytes inside comments",
+       {{f1, std::string("$\t\0\x7f\x80\xff$1", 8)}},
+       {{f1, std::string("$\t\0\x7f\x80\xff$1", 8)}}},
       {"duplicate keys", {{f1, "1"}, {f1, "2"}}, {{f1, "1"}, {f1, "2"}}},
       {"128 macros", many, many},
       // The exceptions: what a macro file cannot hold.
       {"a line end inside a comment comes back as ;", {{f1, "$a\nb$1\n"}}, {{f1, "$a;b$1\n"}}},
-      {"a comment open at the end takes the line end", {{f1, "1$ab"}, {f2, "2"}}, {{f1, "1$ab\n"}, {f2, "2"}}},
-      {"a later unnamed key is passed over", {{f1, "1"}, {0, "2"}, {0x0E, "3"}, {f3, "4"}}, {{f1, "1"}, {f3, "4"}}},
+      {"a comment open at the end takes the line end",
+       {{f1, "1$ab"}, {f2, "2"}},
+       {{f1, "1$ab\n"}, {f2, "2"}}},
+      {"a later unnamed key is passed over",
+       {{f1, "1"}, {0, "2"}, {0x0E, "3"}, {f3, "4"}},
+       {{f1, "1"}, {f3, "4"}}},
       {"an empty body ends the load", {{f1, "1"}, {f2, ""}, {f3, "3"}}, {{f1, "1"}}},
   };
   for (const TripCase& c : cases) {

@@ -10,8 +10,8 @@
 
 #include "console/console.h"
 #include "console/script_keyboard.h"
-#include "macros/edit_line.h"
 #include "macro_source.h"
+#include "macros/edit_line.h"
 #include "macros/macro_file_text.h"
 #include "scratch_dir.h"
 
@@ -50,17 +50,18 @@ TEST(MacroFileText, BreaksOnlyWhereAReaderLooksForACommandsEnd) {
   const EntryCase cases[] = {
       {"no break after the last ;", 0x3B, "1\n", "f1 1;\n\n", "f1 1;\n\n"},
       {"no break after the last *", 0x3B, "2\n3*", "f1 2;\n   3*\n\n", "f1 2;3*\n\n"},
-      {"every immediate key breaks", 0x3B, "1+2_3?4}5/6*7", "f1 1+\n   2_\n   3?\n   4}\n   5/\n   6*\n   7\n\n",
-       "f1 1+2_3?4}5/6*7\n\n"},
-      {"a comment is never broken", 0x3B, "$a*b;c\nd$1+2", "f1 $a*b;c;d$\n   1+\n   2\n\n", "f1 $a*b;c;d$1+2\n\n"},
+      {"every immediate key breaks", 0x3B, "1+2_3?4}5/6*7",
+       "f1 1+\n   2_\n   3?\n   4}\n   5/\n   6*\n   7\n\n", "f1 1+2_3?4}5/6*7\n\n"},
+      {"a comment is never broken", 0x3B, "$a*b;c\nd$1+2", "f1 $a*b;c;d$\n   1+\n   2\n\n",
+       "f1 $a*b;c;d$1+2\n\n"},
       {"no break after a closing $ at the end", 0x3B, "1+$x$", "f1 1+\n   $x$\n\n", "f1 1+$x$\n\n"},
       {"an open comment runs to the end", 0x3B, "1+$a+b", "f1 1+\n   $a+b\n\n", "f1 1+$a+b\n\n"},
       {"indent follows the name", 0x76, "1\n2", "^pagedown 1;\n          2\n\n", "^pagedown 1;2\n\n"},
       {"unnamed key", 0, "1+2", " 1+\n 2\n\n", " 1+2\n\n"},
       {"key without a name", 0x0E, "1", " 1\n\n", " 1\n\n"},
       {"empty body", 0x3B, "", "f1 \n\n", "f1 \n\n"},
-      {"bytes in a comment are written as stored", 0x3B, std::string("$\t\0\xff$", 5), std::string("f1 $\t\0\xff$\n\n", 10),
-       std::string("f1 $\t\0\xff$\n\n", 10)},
+      {"bytes in a comment are written as stored", 0x3B, std::string("$\t\0\xff$", 5),
+       std::string("f1 $\t\0\xff$\n\n", 10), std::string("f1 $\t\0\xff$\n\n", 10)},
   };
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,8 +89,11 @@ TEST_F(SaveMacroFileTest, AnyAnswerButNChoosesTheReadableForm) {
     std::string written;
   };
   const FormCase cases[] = {
-      {"n", "f1 1+2\n\n"},     {"N", "f1 1+2\n\n"},           {"y", "f1 1+\n   2\n\n"},
-      {"\r", "f1 1+\n   2\n\n"}, {std::string("\0\x31", 2), "f1 1+\n   2\n\n"},
+      {"n", "f1 1+2\n\n"},
+      {"N", "f1 1+2\n\n"},
+      {"y", "f1 1+\n   2\n\n"},
+      {"\r", "f1 1+\n   2\n\n"},
+      {std::string("\0\x31", 2), "f1 1+\n   2\n\n"},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -152,7 +156,11 @@ TEST(EditLine, TakesPrintableCharactersUntilEnterOrAFullBuffer) {
       {"backspace erases", "ab\bc\r", "ac", 0},
       {"backspace on nothing", "\b\bx\r", "x", 0},
       {"blanks and control keys are ignored", "a b\tc\x1b\r", "abc", 0},
-      {"an extended key is ignored whole", std::string("a\0\x3b" "b\r", 5), "ab", 0},
+      {"an extended key is ignored whole",
+       std::string("a\0\x3b"
+                   "b\r",
+                   5),
+       "ab", 0},
       {"a full buffer ends the line", sixty + "\r", sixty.substr(0, 59), 2},
   };
   for (const EditCase& c : cases) {

@@ -29,9 +29,15 @@ TEST(NormaliseBody, KeepsPrintablesAndCommentsAndTurnsSemicolonsIntoEnter) {
       {"$1$ 2 $ 3 ; $", "$1$2$ 3 ; $"},
       {" \t\r\n \n", ""},
       {"", ""},
-      {"\t1\r\n2\x7f" "3\x80\xff" "4", "1234"},
+      {"\t1\r\n2\x7f"
+       "3\x80\xff"
+       "4",
+       "1234"},
       {"$\t\r\x7f\x80\xff$", "$\t\r\x7f\x80\xff$"},
-      {std::string("1\0" "2", 3), "12"},
+      {std::string("1\0"
+                   "2",
+                   3),
+       "12"},
       {"{@n}{@d}{@f} <0; <1; / <2; *", "{@n}{@d}{@f}<0\n<1\n/<2\n*"},
       {"!~", "!~"},
   };

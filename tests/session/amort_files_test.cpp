@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <ostream>
 
 #include <filesystem>
 #include <fstream>
@@ -96,8 +96,8 @@ TEST_F(AmortFiles, F9ReadsTheFiguresBackAndKeepsTheMark) {
   EXPECT_EQ(s.line(2), label("Interest ") + "      11.627%");
   EXPECT_EQ(s.line(3), label("Term ") + "          30    figures are inconsistant");
   // The payment comes back to six digits: 1000, not the solver's 1000.00038.
-  EXPECT_EQ(s.line(9), label("loan - closing costs ") +
-                           "   98,000.00   net interest (loan life)   260,000.00");
+  EXPECT_EQ(s.line(9),
+            label("loan - closing costs ") + "   98,000.00   net interest (loan life)   260,000.00");
 }
 
 TEST_F(AmortFiles, AConsistentLoanStaysConsistentAfterReading) {

@@ -48,8 +48,8 @@ TEST(AmortScreen, OpensWithTheDefaultLoanSolved) {
   EXPECT_EQ(s.line(6), label("pRepaid closing costs ") + "    1,000.00");
   EXPECT_EQ(s.line(7), label("poiNts ") + "       1.000%");
   EXPECT_EQ(s.line(8), label("net closing costs ") + "    2,000.00");
-  EXPECT_EQ(s.line(9), label("loan - closing costs ") +
-                           "   98,000.00   net interest (loan life)   260,000.14");
+  EXPECT_EQ(s.line(9),
+            label("loan - closing costs ") + "   98,000.00   net interest (loan life)   260,000.14");
   EXPECT_EQ(s.line(10), "");
   for (int i = 0; i < 13; ++i) EXPECT_EQ(s.line(11 + i), kBriefHelp[i]) << "row " << 11 + i;
   EXPECT_EQ(s.line(24), "");
@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
               label("Interest ") + "      10.000%"},
         Shown{"an extended key answers a message whole", "I0<enter>p<@f10>I5<enter>", 2,
               label("Interest ") + "       5.000%"},
-        Shown{"keys not accepted are dropped", "xz!r n9I10<enter>", 2, label("Interest ") + "      10.000%"}));
+        Shown{"keys not accepted are dropped", "xz!r n9I10<enter>", 2,
+              label("Interest ") + "      10.000%"}));
 
 struct Message {
   const char* what;

@@ -45,8 +45,7 @@ const double kDeg = kPi / 180;
 INSTANTIATE_TEST_SUITE_P(
     Table, StackCommands,
     ::testing::Values(
-        StackCase{"up", "5<enter>up<enter>", {5, 5}},
-        StackCase{"down", "1<enter>2<enter>down<enter>", {1}},
+        StackCase{"up", "5<enter>up<enter>", {5, 5}}, StackCase{"down", "1<enter>2<enter>down<enter>", {1}},
         StackCase{"xy", "1<enter>2<enter>xy<enter>", {1, 2}},
         StackCase{"xy_twice", "1<enter>2<enter>3<enter>xy<enter>xy<enter>", {3, 2, 1}},
         StackCase{"swap", "1,2<enter>swap<enter>", {{2, 1}}},
@@ -54,10 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"swap_with_blank_is_no_command", "1,2<enter>swap <enter>", {{1, 2}}},
         StackCase{"swap_twice", "1,2<enter>swap<enter>swap<enter>", {{1, 2}}},
         StackCase{"cs", "1,-2<enter>cs<enter>", {{-1, 2}}},
-        StackCase{"conj", "1,-2<enter>conj<enter>", {{1, 2}}},
-        StackCase{"re", "3,4<enter>re<enter>", {3}},
-        StackCase{"im", "3,4<enter>im<enter>", {4}},
-        StackCase{"abs", "3,4<enter>abs<enter>", {5}},
+        StackCase{"conj", "1,-2<enter>conj<enter>", {{1, 2}}}, StackCase{"re", "3,4<enter>re<enter>", {3}},
+        StackCase{"im", "3,4<enter>im<enter>", {4}}, StackCase{"abs", "3,4<enter>abs<enter>", {5}},
         StackCase{"arg_of_zero", "0<enter>arg<enter>", {0}},
         StackCase{"arg_of_minus_one", "-1<enter>arg<enter>", {kPi}},
         StackCase{"arg_of_minus_one_conjugated", "-1<enter>conj<enter>arg<enter>", {kPi}},
@@ -65,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"argd_of_i", "0,1<enter>argd<enter>", {90}},
         StackCase{"argp_of_minus_one", "-1<enter>argp<enter>", {1}},
         StackCase{"dr", "180,90<enter>dr<enter>", {{180 * kDeg, 90 * kDeg}}},
-        StackCase{"rd", "1,2<enter>rd<enter>", {{180 / kPi, 360 / kPi}}},
-        StackCase{"pi", "pi<enter>", {kPi}},
+        StackCase{"rd", "1,2<enter>rd<enter>", {{180 / kPi, 360 / kPi}}}, StackCase{"pi", "pi<enter>", {kPi}},
         StackCase{"i_and_j", "i<enter>J<enter>", {{0, 1}, {0, 1}}},
         StackCase{"i_then_immediate_key_pushes_i_first", "2<enter>i}", {{0, 1}, 2}},
         StackCase{"clearstack", "1<enter>2<enter>clearstack<enter>", {}},
@@ -75,10 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"getstacksize", "getstacksize<enter>", {10}},
         StackCase{"getmemorysize", "getmemorysize<enter>", {100}},
         StackCase{"getstackdisplaysize", "getstackdisplaysize<enter>", {4}},
-        StackCase{"setprecision_consumes_x", "9<enter>25<enter>setprecision<enter>getprecision<enter>",
-                  {13, 9}},
+        StackCase{
+            "setprecision_consumes_x", "9<enter>25<enter>setprecision<enter>getprecision<enter>", {13, 9}},
         StackCase{"store_and_recall", "7<enter>>3<enter>down<enter><3<enter>", {7}},
-        StackCase{"store_with_blank_and_trailing_text", "7<enter>> 5<enter>8<enter>>5abc<enter><5<enter>",
+        StackCase{"store_with_blank_and_trailing_text",
+                  "7<enter>> 5<enter>8<enter>>5abc<enter><5<enter>",
                   {8, 8, 7}},
         StackCase{"store_out_of_range", "7<enter>>100<enter>>-1<enter>><enter>>a<enter><100<enter>", {7}},
         StackCase{"store_99", "7<enter>>99<enter>0<enter><99<enter>", {7, 0, 7}},
@@ -125,7 +122,7 @@ struct SizeCase {
 
 TEST(Commands, SizeCommandsRefuseZeroNegativeAndTooLarge) {
   const SizeCase cases[] = {
-      {"0", 10, 100, false}, {"-2", 10, 100, false}, {"0.9", 10, 100, false},
+      {"0", 10, 100, false},   {"-2", 10, 100, false}, {"0.9", 10, 100, false},
       {"4096", 10, 100, true}, {"1e9", 10, 100, true}, {"4095", 4095, 100, true},
   };
   for (const SizeCase& c : cases) {

@@ -23,7 +23,9 @@ std::string figure(const std::string& label, const std::string& value) {
   return label + std::string(25 - label.size(), ' ') + value;
 }
 
-std::string slow(int pauses) { return "slowmacro<enter><@a>" + std::string(static_cast<std::size_t>(pauses), ' '); }
+std::string slow(int pauses) {
+  return "slowmacro<enter><@a>" + std::string(static_cast<std::size_t>(pauses), ' ');
+}
 
 struct ScreenCase {
   const char* what;
@@ -40,8 +42,14 @@ struct ScreenCase {
 // them from the macro: ';' and digits, none of which leaves either screen.
 const ScreenCase kScreens[] = {
     {"amort, fast", "1;amort;2;", "<@a>", "q", "", 1, figure("Loan amount ", "  100,000.00"), {2, 1}},
-    {"amort with a number, fast", "1;amort;2;", "<@a>", "L5000<enter>q", "", 1,
-     figure("Loan amount ", "    5,000.00"), {2, 1}},
+    {"amort with a number, fast",
+     "1;amort;2;",
+     "<@a>",
+     "L5000<enter>q",
+     "",
+     1,
+     figure("Loan amount ", "    5,000.00"),
+     {2, 1}},
     {"amort, slow", "1;amort;2;", slow(8), "q", " ", 1, figure("Loan amount ", "  100,000.00"), {2, 1}},
     {"help by h, fast", "1;h;2;", "<@a>", "<esc>", "", 1, "HELP INTRODUCTION", {2, 1}},
     {"help by ?, fast", "1;3?2;", "<@a>", "<esc>", "", 1, "HELP INTRODUCTION", {2, 3, 1}},

@@ -65,9 +65,9 @@ TEST(HelpBrowser, OpensOnTheIntroductionWithTheMenu) {
 
 TEST(HelpBrowser, TopicLettersInEitherCaseShowTheTopicsFirstPage) {
   const std::pair<char, const char*> cases[] = {
-      {'i', "HELP INTRODUCTION"}, {'e', "HELP EXAMPLES 1/1"},         {'m', "HELP MATH 1/2"},
-      {'s', "HELP STACK AND MEMORY 1/1"}, {'c', "HELP COMMANDS 1/5"}, {'d', "HELP DISPLAY 1/1"},
-      {'a', "HELP MACROS 1/4"},   {'k', "HELP MACRO KEYS 1/1"},
+      {'i', "HELP INTRODUCTION"},         {'e', "HELP EXAMPLES 1/1"},   {'m', "HELP MATH 1/2"},
+      {'s', "HELP STACK AND MEMORY 1/1"}, {'c', "HELP COMMANDS 1/5"},   {'d', "HELP DISPLAY 1/1"},
+      {'a', "HELP MACROS 1/4"},           {'k', "HELP MACRO KEYS 1/1"},
   };
   for (const auto& [letter, title] : cases) {
     for (char key : {letter, static_cast<char>(letter - 'a' + 'A')}) {
@@ -87,8 +87,9 @@ TEST(HelpBrowser, PagesFollowInOrderAndTheMenuComesUnderTheLastPage) {
   const std::pair<char, std::vector<const char*>> topics[] = {
       {'e', {"HELP EXAMPLES 1/1"}},
       {'m', {"HELP MATH 1/2", "HELP MATH 2/2"}},
-      {'c', {"HELP COMMANDS 1/5", "HELP COMMANDS 2/5", "HELP COMMANDS 3/5", "HELP COMMANDS 4/5",
-             "HELP COMMANDS 5/5"}},
+      {'c',
+       {"HELP COMMANDS 1/5", "HELP COMMANDS 2/5", "HELP COMMANDS 3/5", "HELP COMMANDS 4/5",
+        "HELP COMMANDS 5/5"}},
       {'a', {"HELP MACROS 1/4", "HELP MACROS 2/4", "HELP MACROS 3/4", "HELP MACROS 4/4"}},
   };
   for (const auto& [letter, titles] : topics) {

@@ -115,7 +115,8 @@ TEST_F(MacroFileDialogue, SavemacrosAsksBeforeOverwritingAFile) {
     s.table().file_name = "def.mac";
     s.type("savemacros<enter>def.mac<enter>");
     EXPECT_FALSE(s.run());
-    EXPECT_TRUE(shows(s, "Macro file to save (def.mac) def.mac\ndef.mac exists, overwrite it (y/N)? :")) << s.text();
+    EXPECT_TRUE(shows(s, "Macro file to save (def.mac) def.mac\ndef.mac exists, overwrite it (y/N)? :"))
+        << s.text();
   }
   for (const OverwriteCase& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -163,7 +164,8 @@ TEST_F(MacroFileDialogue, SavemacrosThatCannotWriteSaysSoAndSavesNothing) {
   const FailCase cases[] = {
       {"no such folder", "savemacros<enter>nowhere/x.mac<enter>n",
        "Cannot write nowhere/x.mac.  Hit any key to continue.."},
-      {"no name and no default", "savemacros<enter><enter>", "No file name, the macros are not saved.  Hit any key to continue.."},
+      {"no name and no default", "savemacros<enter><enter>",
+       "No file name, the macros are not saved.  Hit any key to continue.."},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,7 +256,8 @@ TEST_F(MacroFileDialogue, QuitAsksAgainWhenTheMacrosWereNotSaved) {
   };
   const RetryCase cases[] = {
       {"failed write, then no", "q<enter><enter>nowhere/x.mac<enter>n n", nullptr},
-      {"failed write, then another name", "q<enter><enter>nowhere/x.mac<enter>n <enter>good.mac<enter>n", "good.mac"},
+      {"failed write, then another name", "q<enter><enter>nowhere/x.mac<enter>n <enter>good.mac<enter>n",
+       "good.mac"},
       {"no name, then no", "q<enter><enter><enter> n", nullptr},
   };
   for (const RetryCase& c : cases) {

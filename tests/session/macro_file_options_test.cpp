@@ -18,7 +18,8 @@ const std::string kExamples = std::string(PELMORA_SOURCE_DIR) + "/examples/";
 
 std::vector<std::string> keys_of(const MacroTable& table) {
   std::vector<std::string> names;
-  for (int i = 0; i < table.count; ++i) names.push_back(KeyCodeToName(table.keys[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < table.count; ++i)
+    names.push_back(KeyCodeToName(table.keys[static_cast<std::size_t>(i)]));
   return names;
 }
 
@@ -124,11 +125,8 @@ TEST_F(MacroFileOptions, DashEStartsTheFirstMacroWhateverItsKey) {
     double x;
   };
   const StartCase cases[] = {
-      {"f1 42;\n\nf2 7;", 42},
-      {"f13 42;\n\nf2 7;", 42},
-      {" f13 42;\n\nf2 7;", 42},
-      {"f13 42;\n\nf14 7;", 42},
-      {"f2 42;\n\nf2 7;", 42},
+      {"f1 42;\n\nf2 7;", 42},   {"f13 42;\n\nf2 7;", 42}, {" f13 42;\n\nf2 7;", 42},
+      {"f13 42;\n\nf14 7;", 42}, {"f2 42;\n\nf2 7;", 42},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -152,7 +150,8 @@ TEST_F(MacroFileOptions, TheConstantsPlay) {
 }
 
 TEST_F(MacroFileOptions, DashMStartsNothingAndALaterDashEIsIgnored) {
-  for (const std::vector<std::string>& options : {std::vector<std::string>{"-mb.mac"}, {"-mb.mac", "-eb.mac"}}) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"-mb.mac"}, {"-mb.mac", "-eb.mac"}}) {
     SCOPED_TRACE(::testing::PrintToString(options));
     Session s(options);
     s.run();

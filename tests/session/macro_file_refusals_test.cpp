@@ -109,7 +109,8 @@ TEST_F(TooLongToRead, TheReadableFormIsRefusedAndTheCompactOneOffered) {
   Session s;
   session_with_long_macro(s).type("savemacros<enter>big.mac<enter>y");
   EXPECT_FALSE(s.run());
-  EXPECT_TRUE(shows(s, "The readable form takes over 32767 characters.\nSave in the compact form (Y/n)?")) << s.text();
+  EXPECT_TRUE(shows(s, "The readable form takes over 32767 characters.\nSave in the compact form (Y/n)?"))
+      << s.text();
   EXPECT_EQ(read_bytes("big.mac"), "<missing>");
 }
 
@@ -151,7 +152,8 @@ TEST_F(MacroFileRefusals, MacrosTooLongEvenCompactAreNotWritten) {
     s.table().saved = false;
     s.type(std::string("savemacros<enter>big.mac<enter>y") + form);
     EXPECT_FALSE(s.run());
-    EXPECT_TRUE(shows(s, "The macros take over 32767 characters: not saved.  Hit any key to continue..")) << s.text();
+    EXPECT_TRUE(shows(s, "The macros take over 32767 characters: not saved.  Hit any key to continue.."))
+        << s.text();
     EXPECT_EQ(read_bytes("big.mac"), "f1 1;\n\n");
     EXPECT_EQ(s.table().saved, false);
     EXPECT_EQ(s.table().file_name, "");

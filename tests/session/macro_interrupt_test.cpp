@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_loop.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "app/command_loop.h"
 #include "macro_source.h"
 #include "macros/playback.h"
 #include "session.h"
@@ -77,7 +77,8 @@ TEST_P(EscDuringPlay, StopsThePlayInEveryPass) {
   double reached = 0;
   for (std::size_t pass = 0; pass < passes; ++pass) {
     const double x = x_after_play(play, pass, "<esc>");
-    EXPECT_LT(x, play.full) << play.what << ": ESC in pass " << pass << " of " << passes << " did not stop the play";
+    EXPECT_LT(x, play.full) << play.what << ": ESC in pass " << pass << " of " << passes
+                            << " did not stop the play";
     EXPECT_GE(x, reached) << play.what << ": pass " << pass;
     reached = x;
   }
@@ -100,8 +101,8 @@ bool shows(const Session& s, const std::string& text) { return s.text().find(tex
 // A cycle of tail calls is refused at the call that would start a macro
 // again; an ESC in any pass before that stops the play without the refusal.
 TEST(EscDuringPlay, StopsACycleOfTailCallsBeforeItsRefusal) {
-  for (const Macros& cycle : {Macros{{"@a", "{@b}"}, {"@b", "{@a}"}}, Macros{{"@a", "1;{@b}"}, {"@b", "2;{@a}"}},
-                              Macros{{"f1", "1+{f1}"}}}) {
+  for (const Macros& cycle : {Macros{{"@a", "{@b}"}, {"@b", "{@a}"}},
+                              Macros{{"@a", "1;{@b}"}, {"@b", "2;{@a}"}}, Macros{{"f1", "1+{f1}"}}}) {
     const std::string start = "<" + cycle[0].first + ">";
     Session whole;
     add_all(whole, cycle);
@@ -153,7 +154,10 @@ class LateEscape : public ScriptKeyboard {
 TEST(MacroInterrupt, EscStopsAPlayOfManyCallsFarIntoIt) {
   reset_calc_state();
   allocate_arrays(10, 100);
-  auto kb = std::make_unique<LateEscape>(std::string("\0\x3b" "5\r", 4), 5000);
+  auto kb = std::make_unique<LateEscape>(std::string("\0\x3b"
+                                                     "5\r",
+                                                     4),
+                                         5000);
   LateEscape* keys = kb.get();
   use_keyboard(std::move(kb));
   MacroTable table;

@@ -31,7 +31,8 @@ TEST(MacroListing, FirstPageShowsTwentyMacrosAndOffersEsc) {
   s.type("showmacros<enter>");
   EXPECT_FALSE(s.run());  // the keys run out at the first page
   EXPECT_EQ(s.line(1), "Macros");
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(s.line(i + 2), names[static_cast<std::size_t>(i)] + " " + std::to_string(i + 1));
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(s.line(i + 2), names[static_cast<std::size_t>(i)] + " " + std::to_string(i + 1));
   EXPECT_EQ(s.line(22), "");
   EXPECT_EQ(s.line(25), kMorePrompt);
 }
@@ -42,7 +43,8 @@ TEST(MacroListing, SecondPageStartsWithAnEmptyLineAndEndsTheOffer) {
   s.type("showmacros<enter>x");
   EXPECT_FALSE(s.run());
   EXPECT_EQ(s.line(1), "");
-  for (int i = 20; i < 25; ++i) EXPECT_EQ(s.line(i - 18), names[static_cast<std::size_t>(i)] + " " + std::to_string(i + 1));
+  for (int i = 20; i < 25; ++i)
+    EXPECT_EQ(s.line(i - 18), names[static_cast<std::size_t>(i)] + " " + std::to_string(i + 1));
   EXPECT_EQ(s.line(7), "");
   EXPECT_EQ(s.line(25), kLastPrompt);
 }
@@ -95,17 +97,29 @@ std::string words(int n) {
 std::vector<FoldCase> fold_cases() {
   const std::string ten = "1234567890;";
   return {
-      {"a long body folds after an Enter past column 50", "@a", ten + ten + ten + ten + ten + ten + "cs",
+      {"a long body folds after an Enter past column 50",
+       "@a",
+       ten + ten + ten + ten + ten + ten + "cs",
        {"@a " + ten + ten + ten + ten + ten, "   " + ten + "cs", "f9 1"}},
-      {"a long body folds after an immediate key", "^pagedown", std::string(41, '1') + "}2222*3",
+      {"a long body folds after an immediate key",
+       "^pagedown",
+       std::string(41, '1') + "}2222*3",
        {"^pagedown " + std::string(41, '1') + "}", "          2222*3", "f9 1"}},
       // The body starts at column 4: the 47th character is the first past column 50.
-      {"a fold just past column 50", "@a", std::string(46, '1') + "+2", {"@a " + std::string(46, '1') + "+", "   2", "f9 1"}},
-      {"no fold at column 50", "@a", std::string(45, '1') + "+2", {"@a " + std::string(45, '1') + "+2", "f9 1"}},
+      {"a fold just past column 50",
+       "@a",
+       std::string(46, '1') + "+2",
+       {"@a " + std::string(46, '1') + "+", "   2", "f9 1"}},
+      {"no fold at column 50",
+       "@a",
+       std::string(45, '1') + "+2",
+       {"@a " + std::string(45, '1') + "+2", "f9 1"}},
       {"60 digits are not folded", "@a", std::string(60, '7'), {"@a " + std::string(60, '7'), "f9 1"}},
       // The comment starts at column 4; the blank after the tenth word is the
       // first one past column 50.
-      {"a long comment folds at a blank", "@k", "$" + words(12) + "$1;",
+      {"a long comment folds at a blank",
+       "@k",
+       "$" + words(12) + "$1;",
        {"@k $" + words(9) + "aaaa", "   " + words(2) + "$", "   1;", "f9 1"}},
       {"a comment ends its line also at the end of the body", "@a", "$c$", {"@a $c$", "", "f9 1"}},
       {"key 0 is listed with an empty name", "", "5;6", {" 5;6", "f9 1"}},

@@ -65,7 +65,8 @@ TEST_P(GuardedCommand, OneKeyEndsTheMessageAndIsUsedUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, GuardedCommand,
-    ::testing::Values(Refusal{"3<enter>5<enter>0<enter>", "/"}, Refusal{"3<enter>5<enter>0,1e-101<enter>", "/"},
+    ::testing::Values(Refusal{"3<enter>5<enter>0<enter>", "/"},
+                      Refusal{"3<enter>5<enter>0,1e-101<enter>", "/"},
                       Refusal{"3<enter>5<enter>1e-101<enter>", "/"},
                       Refusal{"3<enter>5<enter>-7e-101,7e-101<enter>", "/"},  // modulus just below 1e-100
                       Refusal{"3<enter>1<enter>-1<enter>", "||<enter>"},
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"3<enter>100<enter>0<enter>", "ptos<enter>"},
                       Refusal{"3<enter>100<enter>0<enter>", "stos<enter>"},
                       Refusal{"3<enter>0<enter>", "ln<enter>"}, Refusal{"3<enter>0<enter>", "log<enter>"},
-                      Refusal{"3<enter>1e-101<enter>", "db<enter>"}, Refusal{"3<enter>0<enter>", "inv<enter>"}));
+                      Refusal{"3<enter>1e-101<enter>", "db<enter>"},
+                      Refusal{"3<enter>0<enter>", "inv<enter>"}));
 
 TEST(GuardedCommand, ExtendedKeyEndsTheMessageWhole) {
   Session s;

@@ -18,7 +18,9 @@ struct SmallStackCase {
   bool refused;                // the message is waiting for a key
 };
 
-std::ostream& operator<<(std::ostream& os, const SmallStackCase& c) { return os << c.size_option << " " << c.keys; }
+std::ostream& operator<<(std::ostream& os, const SmallStackCase& c) {
+  return os << c.size_option << " " << c.keys;
+}
 
 class SmallStack : public ::testing::TestWithParam<SmallStackCase> {};
 
@@ -51,12 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         SmallStackCase{"-a2:5", "2<enter>3<enter>ytodelta<enter>", {{3, 0}, {2, 0}}, true},
         SmallStackCase{"-a2:5", "2<enter>3<enter>deltatoy<enter>", {{0, 0}, {0, 0}}, false},
         SmallStackCase{"-a2:5", "2<enter>-2<enter>deltatoy<enter>", {{-2, 0}, {2, 0}}, true},
-        SmallStackCase{"-a3:5", "10<enter>10<enter>10<enter>ytodelta<enter>", {{30, 0}, {30, 0}, {30, 0}}, false},
+        SmallStackCase{
+            "-a3:5", "10<enter>10<enter>10<enter>ytodelta<enter>", {{30, 0}, {30, 0}, {30, 0}}, false},
         // Shrunk to one entry by setstacksize: the values that stood above it
         // are gone, not read as y and z.
-        SmallStackCase{"-a10:5", "9<enter>8<enter>7<enter>1<enter>setstacksize<enter>5<enter>ytodelta<enter>",
-                       {{5, 0}}, true},
-        SmallStackCase{"-a10:5", "9<enter>8<enter>7<enter>1<enter>setstacksize<enter>5<enter>deltatoy<enter>",
-                       {{0, 0}}, false}));
+        SmallStackCase{"-a10:5",
+                       "9<enter>8<enter>7<enter>1<enter>setstacksize<enter>5<enter>ytodelta<enter>",
+                       {{5, 0}},
+                       true},
+        SmallStackCase{"-a10:5",
+                       "9<enter>8<enter>7<enter>1<enter>setstacksize<enter>5<enter>deltatoy<enter>",
+                       {{0, 0}},
+                       false}));
 
 }  // namespace

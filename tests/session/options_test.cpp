@@ -102,8 +102,8 @@ TEST(OptionsDeathTest, MalformedArgumentsPrintTheUsageTextAndExitZero) {
   // The usage text is output, not a screen: it leaves the screen blank and
   // keeps its trailing blanks.
   const std::string usage = "<<>>\\[\\[" + quoted_for_regex(kUsage) + "\\]\\]";
-  const std::vector<std::vector<std::string>> cases = {
-      {"-e"}, {"?"}, {"ab"}, {"-a20:50", "file"}, {"--help"}, {"x-a1:2"}};
+  const std::vector<std::vector<std::string>> cases = {{"-e"},     {"?"},     {"ab"}, {"-a20:50", "file"},
+                                                       {"--help"}, {"x-a1:2"}};
   for (const auto& options : cases) {
     EXPECT_EXIT(run_with_options(options), ::testing::ExitedWithCode(0), usage)
         << ::testing::PrintToString(options);
@@ -111,7 +111,8 @@ TEST(OptionsDeathTest, MalformedArgumentsPrintTheUsageTextAndExitZero) {
 }
 
 TEST(OptionsDeathTest, VersionPrintsTheVersion) {
-  EXPECT_EXIT(run_with_options({"--version"}), ::testing::ExitedWithCode(0), "<<pelmora [0-9]+\\.[0-9]+\\.[0-9]+>>");
+  EXPECT_EXIT(run_with_options({"--version"}), ::testing::ExitedWithCode(0),
+              "<<pelmora [0-9]+\\.[0-9]+\\.[0-9]+>>");
 }
 
 TEST(OptionsDeathTest, ImpossibleSizesReportAndExitZero) {

@@ -32,20 +32,19 @@ TEST_P(NegativeRealAngle, IsPlusHalfATurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     SignedZeroImaginaryPart, NegativeRealAngle,
-    ::testing::Values(
-        AngleCase{"typed -0, degrees", "-1,-0<enter>>0<enter>", "(-1, 0) = 1 @ 180 degrees",
-                  "0: 1 @ 180 degrees"},
-        AngleCase{"conjugate, degrees", "-1<enter>conj<enter>>0<enter>", "(-1, 0) = 1 @ 180 degrees",
-                  "0: 1 @ 180 degrees"},
-        AngleCase{"typed -0, units of pi", "-1,-0<enter>>0<enter>p<enter>", "(-1, 0) = 1 @ 1 pi rad",
-                  "0: 1 @ 1 pi rad"},
-        AngleCase{"conjugate, radians", "-1<enter>conj<enter>>0<enter>r<enter>", "(-1, 0) = 1 @ 3.142 rad",
-                  "0: 1 @ 3.142 rad"},
-        AngleCase{"typed -0, both forms in memory", "-2.5,-0<enter>>0<enter>memb<enter>",
-                  "(-2.5, 0) = 2.5 @ 180 degrees",
-                  "0: (-2.5, 0) =                         2.5 @ 180 degrees"},
-        // A value below the negative axis keeps its negative angle.
-        AngleCase{"below the axis", "-1,-1e-300<enter>>0<enter>", "(-1, -1e-300) = 1 @ -180 degrees",
-                  "0: 1 @ -180 degrees"}));
+    ::testing::Values(AngleCase{"typed -0, degrees", "-1,-0<enter>>0<enter>", "(-1, 0) = 1 @ 180 degrees",
+                                "0: 1 @ 180 degrees"},
+                      AngleCase{"conjugate, degrees", "-1<enter>conj<enter>>0<enter>",
+                                "(-1, 0) = 1 @ 180 degrees", "0: 1 @ 180 degrees"},
+                      AngleCase{"typed -0, units of pi", "-1,-0<enter>>0<enter>p<enter>",
+                                "(-1, 0) = 1 @ 1 pi rad", "0: 1 @ 1 pi rad"},
+                      AngleCase{"conjugate, radians", "-1<enter>conj<enter>>0<enter>r<enter>",
+                                "(-1, 0) = 1 @ 3.142 rad", "0: 1 @ 3.142 rad"},
+                      AngleCase{"typed -0, both forms in memory", "-2.5,-0<enter>>0<enter>memb<enter>",
+                                "(-2.5, 0) = 2.5 @ 180 degrees",
+                                "0: (-2.5, 0) =                         2.5 @ 180 degrees"},
+                      // A value below the negative axis keeps its negative angle.
+                      AngleCase{"below the axis", "-1,-1e-300<enter>>0<enter>",
+                                "(-1, -1e-300) = 1 @ -180 degrees", "0: 1 @ -180 degrees"}));
 
 }  // namespace

@@ -78,8 +78,8 @@ TEST_P(RefusalInMacro, EveryRefusalInOneBodyWaitsForItsOwnKeystroke) {
   // slow: 1 ; 0 ; / | i n v ; | l n ; | 2  — then the last ';' without a pause
   const std::string keys = GetParam() == std::string("fast")
                                ? "<@a>abc"
-                               : "slowmacro<enter><@a>" + std::string(5, ' ') + "a" + std::string(4, ' ') + "b" +
-                                     std::string(3, ' ') + "c" + " ";
+                               : "slowmacro<enter><@a>" + std::string(5, ' ') + "a" + std::string(4, ' ') +
+                                     "b" + std::string(3, ' ') + "c" + " ";
   t.type(keys);
   t.run();
   EXPECT_EQ(t.keys_left(), 0u);

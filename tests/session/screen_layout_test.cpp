@@ -12,18 +12,16 @@
 
 namespace {
 
-const std::string kStartStatus =
-    "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  gen(3)";
+const std::string kStartStatus = "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  gen(3)";
 const std::string kZeroEntry = "(0, 0) = 0 @ 0 degrees";
 
 TEST(StartScreen, ShowsStatusHeadingsAndFourZeroEntries) {
   Session s;
   EXPECT_FALSE(s.run());
-  const std::vector<std::string> expected{"",          kStartStatus, "MEMORY:",  "STACK:", kZeroEntry,
+  const std::vector<std::string> expected{"",         kStartStatus, "MEMORY:",  "STACK:", kZeroEntry,
                                           kZeroEntry, kZeroEntry,   kZeroEntry, ""};
   for (int row = 1; row <= 9; ++row) EXPECT_EQ(s.line(row), expected[row - 1]) << "row " << row;
-  EXPECT_EQ(s.text().find('\n', s.text().rfind(kZeroEntry)), std::string::npos)
-      << "nothing below the stack";
+  EXPECT_EQ(s.text().find('\n', s.text().rfind(kZeroEntry)), std::string::npos) << "nothing below the stack";
   EXPECT_EQ(s.screen().row(), 9);
   EXPECT_EQ(s.screen().column(), 1);
 }
@@ -54,14 +52,14 @@ TEST_P(StatusLine, ShowsSizesFormatAndPrecision) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StatusLine,
-    ::testing::Values(
-        StatusCase{"fix<enter>", "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  fix(3)"},
-        StatusCase{"sci<enter>13<enter>setprecision<enter>",
-                   "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  sci(13)"},
-        StatusCase{"fix<enter>gen<enter>1<enter>setprecision<enter>",
-                   "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  gen(1)"},
-        StatusCase{"7<enter>setstacksize<enter>2048<enter>setmemorysize<enter>",
-                   "h or ? for help,  q to quit,    Stack Size=7 Mem Size=2048  gen(3)"}));
+    ::testing::Values(StatusCase{"fix<enter>",
+                                 "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  fix(3)"},
+                      StatusCase{"sci<enter>13<enter>setprecision<enter>",
+                                 "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  sci(13)"},
+                      StatusCase{"fix<enter>gen<enter>1<enter>setprecision<enter>",
+                                 "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  gen(1)"},
+                      StatusCase{"7<enter>setstacksize<enter>2048<enter>setmemorysize<enter>",
+                                 "h or ? for help,  q to quit,    Stack Size=7 Mem Size=2048  gen(3)"}));
 
 TEST(StackView, SettingsChangeHowEveryEntryIsShown) {
   Session s;

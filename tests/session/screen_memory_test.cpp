@@ -47,11 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"registers 0 and 1",
                    "1,1<enter>>0<enter>-2<enter>>1<enter>",
                    {"MEMORY:", pair_row("0: 1.414 @ 45 degrees", "1: 2 @ 180 degrees")}},
-        LayoutCase{"registers 0, 5 and 7",
-                   "3,4<enter>>0<enter>>5<enter>0,-1<enter>>7<enter>",
-                   {"MEMORY:", pair_row("0: 5 @ 53.13 degrees", "5: 5 @ 53.13 degrees"),
-                    "7: 1 @ -90 degrees"}},
-        LayoutCase{"cartesian", "3,4<enter>>2<enter>>10<enter>>99<enter>memc<enter>",
+        LayoutCase{
+            "registers 0, 5 and 7",
+            "3,4<enter>>0<enter>>5<enter>0,-1<enter>>7<enter>",
+            {"MEMORY:", pair_row("0: 5 @ 53.13 degrees", "5: 5 @ 53.13 degrees"), "7: 1 @ -90 degrees"}},
+        LayoutCase{"cartesian",
+                   "3,4<enter>>2<enter>>10<enter>>99<enter>memc<enter>",
                    {"MEMORY:", pair_row("2: (3, 4)", "10: (3, 4)"), "99: (3, 4)"}},
         LayoutCase{"both, aligned at column 40",
                    "3,4<enter>>0<enter>>12<enter>memb<enter>",
@@ -72,17 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "1.5,9<enter>>0<enter>-4<enter>>2<enter>memb<enter>real<enter>",
                    {"MEMORY:", "0: 1.5", "2: -4"}},
         LayoutCase{"hidden", "1,1<enter>>0<enter>memh<enter>", {}},
-        LayoutCase{"shown again after hidden", "1,1<enter>>0<enter>memh<enter>memc<enter>",
+        LayoutCase{"shown again after hidden",
+                   "1,1<enter>>0<enter>memh<enter>memc<enter>",
                    {"MEMORY:", "0: (1, 1)"}},
-        LayoutCase{"tiny registers", "1e-101<enter>>0<enter>0,1e-99<enter>>1<enter>-1e-100<enter>>2<enter>",
+        LayoutCase{"tiny registers",
+                   "1e-101<enter>>0<enter>0,1e-99<enter>>1<enter>-1e-100<enter>>2<enter>",
                    {"MEMORY:", pair_row("1: 1e-99 @ 90 degrees", "2: 1e-100 @ 180 degrees")}}));
 
 // "0: (0.1234567890123, -10.1234567890123)" fills columns 1 to 39, so the
 // cursor stands on column 40 itself and is not moved.
 TEST(MemoryView, ASecondRegisterAfterAFirstReachingColumn40FollowsDirectly) {
   Session s;
-  s.type("13<enter>setprecision<enter>0.12345678901234,-10.12345678901234<enter>>0<enter>>1<enter>"
-         "memc<enter>");
+  s.type(
+      "13<enter>setprecision<enter>0.12345678901234,-10.12345678901234<enter>>0<enter>>1<enter>"
+      "memc<enter>");
   s.run();
   EXPECT_EQ(s.line(4), "0: (0.1234567890123, -10.1234567890123)1: (0.1234567890123, -10.1234567890123)");
   EXPECT_EQ(s.line(5), "STACK:");

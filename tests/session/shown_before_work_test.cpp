@@ -41,8 +41,8 @@ const WorkCase kCases[] = {
      "Writing amortization table, please wait..", [](Session&) { return fs::exists("table.txt"); }},
     {"saving the stack", [](Session&) {}, "5<enter>>>data<enter>", ">>data",
      [](Session&) { return fs::exists("data"); }},
-    {"loading the stack", [](Session&) { write_bytes("data", five_entry_stack_file()); }, "<<data<enter>", "<<data",
-     [](Session&) { return calc.stack_size == 5; }},
+    {"loading the stack", [](Session&) { write_bytes("data", five_entry_stack_file()); }, "<<data<enter>",
+     "<<data", [](Session&) { return calc.stack_size == 5; }},
     {"loading macros",
      [](Session& s) {
        write_bytes("m.mac", "f1 1;\n\nf2 2;\n");
@@ -61,8 +61,9 @@ TEST(ShownBeforeWork, TheTerminalIsUpToDateBeforeTheWorkStarts) {
     Session s;
     c.prepare(s);
     std::vector<Shown> shown;
-    static_cast<ScriptKeyboard&>(keyboard()).on_show_now(
-        [&] { shown.push_back({screen().text(), c.work_done(s)}); });
+    static_cast<ScriptKeyboard&>(keyboard()).on_show_now([&] {
+      shown.push_back({screen().text(), c.work_done(s)});
+    });
     s.type(c.keys);
     s.run();
     ASSERT_TRUE(c.work_done(s)) << s.text();

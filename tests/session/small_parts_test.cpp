@@ -12,7 +12,7 @@ namespace {
 
 struct SmallPartCase {
   const char* name;
-  const char* keys;  // after sci and precision 13
+  const char* keys;    // after sci and precision 13
   const char* x_line;  // as the 80 columns of the screen hold it
 };
 

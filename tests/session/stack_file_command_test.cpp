@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/calc_state.h"
-#include "session.h"
 #include "scratch_dir.h"
+#include "session.h"
 
 namespace fs = std::filesystem;
 
@@ -175,20 +175,42 @@ INSTANTIATE_TEST_SUITE_P(
     Files, StackFileMessage,
     ::testing::Values(
         MessageCase{"Missing", "", false, "<<  nothere", {"  nothere does not exist", kHitKey}, 1},
-        MessageCase{"NotAStackFile", "abc\n", false, "<<file", {"file is not a stack and memory file", kHitKey}, 1},
-        MessageCase{"HeaderOneNumber", "10\n", false, "<<file", {"file is not a stack and memory file", kHitKey}, 1},
+        MessageCase{
+            "NotAStackFile", "abc\n", false, "<<file", {"file is not a stack and memory file", kHitKey}, 1},
+        MessageCase{
+            "HeaderOneNumber", "10\n", false, "<<file", {"file is not a stack and memory file", kHitKey}, 1},
         MessageCase{"Unwritable", "", true, ">>folder", {"folder cannot be written", kHitKey}, 1},
         MessageCase{"Folder", "", true, "<<folder", {"folder is a folder", kHitKey}, 1},
         MessageCase{"Fifo", "", false, "<<fifo", {"fifo is not a stack and memory file", kHitKey}, 1, true},
         MessageCase{"FifoUnwritable", "", false, ">>fifo", {"fifo cannot be written", kHitKey}, 1, true},
-        MessageCase{"StackZero", "0 5\n", false, "<<file",
-                    {"   ccc", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded}, 0},
-        MessageCase{"StackTooBig", "65536 3\n", false, "<<file",
-                    {"   ccc", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded}, 0},
-        MessageCase{"StackNegative", "-1 5\n", false, "<<file",
-                    {"   ccc", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded}, 0},
-        MessageCase{"MemoryTooBig", "5 4096\n", false, "<<file",
-                    {"   mmm", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded}, 0}),
+        MessageCase{
+            "StackZero",
+            "0 5\n",
+            false,
+            "<<file",
+            {"   ccc", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded},
+            0},
+        MessageCase{
+            "StackTooBig",
+            "65536 3\n",
+            false,
+            "<<file",
+            {"   ccc", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded},
+            0},
+        MessageCase{
+            "StackNegative",
+            "-1 5\n",
+            false,
+            "<<file",
+            {"   ccc", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded},
+            0},
+        MessageCase{
+            "MemoryTooBig",
+            "5 4096\n",
+            false,
+            "<<file",
+            {"   mmm", "Cannot allocate enough memory for stack and memory from file file", kNotLoaded},
+            0}),
     [](const auto& info) { return info.param.name; });
 
 // A write that fails part-way must not cost the user the file that was there.

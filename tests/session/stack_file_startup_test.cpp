@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/calc_state.h"
-#include "session.h"
 #include "scratch_dir.h"
+#include "session.h"
 
 namespace {
 
@@ -58,17 +58,17 @@ TEST_P(StackFileOption, DecidesTheArrays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, StackFileOption,
-    ::testing::Values(
-        StartCase{"FileThenSizes", {"-sData", "-a20:50"}, false, 5, 20, {3, -1}},
-        StartCase{"SizesThenFile", {"-a20:50", "-sData"}, false, 5, 20, {3, -1}},
-        StartCase{"SizesThenMissingFile", {"-a20:50", "-sMissing"}, true, 20, 50, {0, 0}},
-        StartCase{"MissingFileThenSizes", {"-sMissing", "-a20:50"}, true, 10, 100, {0, 0}},
-        StartCase{"SizesThenFileWithBadSizes", {"-a20:50", "-sBadSizes"}, true, 10, 100, {0, 0}},
-        StartCase{"SizesThenNotAStackFile", {"-a20:50", "-sJunk"}, true, 20, 50, {0, 0}},
-        StartCase{"SizesThenFolder", {"-a20:50", "-sFolder"}, true, 20, 50, {0, 0}},
-        StartCase{"FileThenMissingFile", {"-sData", "-sMissing"}, true, 5, 20, {3, -1}},
-        StartCase{"MissingFileThenFile", {"-sMissing", "-sData"}, true, 5, 20, {3, -1}},
-        StartCase{"SlashCapitalAndBlanks", {"/S  Data"}, false, 5, 20, {3, -1}}),
+    ::testing::Values(StartCase{"FileThenSizes", {"-sData", "-a20:50"}, false, 5, 20, {3, -1}},
+                      StartCase{"SizesThenFile", {"-a20:50", "-sData"}, false, 5, 20, {3, -1}},
+                      StartCase{"SizesThenMissingFile", {"-a20:50", "-sMissing"}, true, 20, 50, {0, 0}},
+                      StartCase{"MissingFileThenSizes", {"-sMissing", "-a20:50"}, true, 10, 100, {0, 0}},
+                      StartCase{
+                          "SizesThenFileWithBadSizes", {"-a20:50", "-sBadSizes"}, true, 10, 100, {0, 0}},
+                      StartCase{"SizesThenNotAStackFile", {"-a20:50", "-sJunk"}, true, 20, 50, {0, 0}},
+                      StartCase{"SizesThenFolder", {"-a20:50", "-sFolder"}, true, 20, 50, {0, 0}},
+                      StartCase{"FileThenMissingFile", {"-sData", "-sMissing"}, true, 5, 20, {3, -1}},
+                      StartCase{"MissingFileThenFile", {"-sMissing", "-sData"}, true, 5, 20, {3, -1}},
+                      StartCase{"SlashCapitalAndBlanks", {"/S  Data"}, false, 5, 20, {3, -1}}),
     [](const auto& info) { return info.param.name; });
 
 struct StartMessageCase {
@@ -94,11 +94,14 @@ TEST_P(StackFileOptionMessage, ShowsTheLoadersMessageOnTheBlankScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Options, StackFileOptionMessage,
     ::testing::Values(
-        StartMessageCase{"Missing", {"-sMissing", "-a20:50"},
+        StartMessageCase{"Missing",
+                         {"-sMissing", "-a20:50"},
                          {"", "", "Missing does not exist", "", "Hit any key to continue..", ""}},
-        StartMessageCase{"Folder", {"-sFolder", "-a20:50"},
+        StartMessageCase{"Folder",
+                         {"-sFolder", "-a20:50"},
                          {"", "", "Folder is a folder", "", "Hit any key to continue..", ""}},
-        StartMessageCase{"BadSizes", {"-sBadSizes"},
+        StartMessageCase{"BadSizes",
+                         {"-sBadSizes"},
                          {"   ccc", "Cannot allocate enough memory for stack and memory from file BadSizes",
                           "File is not loaded.  Hit any key to continue..", ""}}),
     [](const auto& info) { return info.param.name; });

@@ -13,7 +13,7 @@
 namespace {
 
 struct EntryCase {
-  const char* keys;  // with ';' for Enter
+  const char* keys;            // with ';' for Enter
   std::vector<Complex> stack;  // x first; the rest zero
 };
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "app/command_loop.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "app/command_loop.h"
 #include "macros/key_names.h"
 #include "shell/program.h"
 
@@ -18,11 +18,16 @@ struct Piece {
 };
 
 bool named_key(const std::string& name, std::string& bytes) {
-  if (name == "enter") bytes = "\r";
-  else if (name == "esc") bytes = "\x1b";
-  else if (name == "bs") bytes = "\b";
-  else if (name == "tab") bytes = "\t";
-  else if (name == "del") bytes = "\x7f";
+  if (name == "enter")
+    bytes = "\r";
+  else if (name == "esc")
+    bytes = "\x1b";
+  else if (name == "bs")
+    bytes = "\b";
+  else if (name == "tab")
+    bytes = "\t";
+  else if (name == "del")
+    bytes = "\x7f";
   else if (name.size() == 4 && name.rfind("0x", 0) == 0) {
     bytes = std::string(1, '\0') + static_cast<char>(std::stoi(name.substr(2), nullptr, 16));
   } else if (KeyCode code = KeyNameToCode(name); code != 0) {
@@ -38,7 +43,8 @@ std::vector<Piece> parse_keys(std::string_view keys) {
   bool ahead = false;
   int later = 0;
   auto add = [&](const std::string& b) {
-    if (pieces.empty() || pieces.back().typed_ahead != ahead || later > 0) pieces.push_back({"", ahead, later});
+    if (pieces.empty() || pieces.back().typed_ahead != ahead || later > 0)
+      pieces.push_back({"", ahead, later});
     pieces.back().bytes += b;
     later = 0;
   };
