@@ -12,20 +12,21 @@ namespace {
 bool is_quit(const std::string& line) { return line == "q" || line == "Q"; }
 
 // A line that is no macro key: a number entry, a number and a command
-// character, or a command.
+// character, or a command. The line loses its last character when a command
+// character follows the number; the number, scanned once, is not changed by it.
 void run_entry_line(std::string& line, MacroTable& table) {
-  EntryScan scan = scan_entry_line(line);
+  const EntryScan scan = scan_entry_line(line);
   switch (scan.items) {
-    case 1: enter_real(line); break;
+    case 1: enter_real(scan); break;
     case 2:
       line.pop_back();
-      enter_real(line);
+      enter_real(scan);
       interpret_command(std::string(1, scan.c1), table);
       break;
-    case 3: enter_complex(line); break;
+    case 3: enter_complex(scan); break;
     case 4:
       line.pop_back();
-      enter_complex(line);
+      enter_complex(scan);
       interpret_command(std::string(1, scan.c2), table);
       break;
     default: interpret_command(line, table); break;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 #include <string>
+#include <unordered_map>
 
 #include "amort/amort_command.h"
 #include "app/division_refusal.h"
@@ -151,6 +152,19 @@ const Command kCommands[] = {
     {"q", [](MacroTable&) {}},  // the command loop ends on it
 };
 
+using CommandRun = void (*)(MacroTable& table);
+
+// The command word's action, or nullptr; a lookup costs the same for every word.
+CommandRun find_command(std::string_view word) {
+  static const std::unordered_map<std::string_view, CommandRun> by_word = [] {
+    std::unordered_map<std::string_view, CommandRun> map;
+    for (const Command& c : kCommands) map.emplace(c.word, c.run);
+    return map;
+  }();
+  auto found = by_word.find(word);
+  return found == by_word.end() ? nullptr : found->second;
+}
+
 bool starts_with(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
@@ -179,11 +193,9 @@ bool run_prefix_form(std::string_view text) {
 void run_command(std::string_view text, MacroTable& table) {
   if (run_prefix_form(text)) return;
   std::string word = lower_case_word(text);
-  for (const Command& c : kCommands) {
-    if (word == c.word) {
-      c.run(table);
-      return;
-    }
+  if (CommandRun run = find_command(word)) {
+    run(table);
+    return;
   }
   if (run_math_command(word) == MathOutcome::kRefusedByGuard) report_division_error();
 }

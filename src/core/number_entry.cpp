@@ -27,39 +27,36 @@ EntryScan scan_entry_line(std::string_view line) {
   ScanResult a = scan_double(line, pos);
   if (!a.ok) return s;
   s.items = 1;
+  s.a = a.value;
   pos = a.end;
   if (!scan_char(line, pos, s.c1)) return s;
   s.items = 2;
   ScanResult b = scan_double(line, pos);
   if (!b.ok) return s;
   s.items = 3;
+  s.b = b.value;
   pos = b.end;
   if (!scan_char(line, pos, s.c2)) return s;
   s.items = 4;
   return s;
 }
 
-void enter_real(std::string_view text) {
-  ScanResult a = scan_double(text, 0);
-  if (a.ok) stack_push({a.value, 0.0});
+void enter_real(const EntryScan& scan) {
+  if (scan.items >= 1) stack_push({scan.a, 0.0});
 }
 
-void enter_complex(std::string_view text) {
-  ScanResult a = scan_double(text, 0);
-  if (!a.ok) return;
-  std::size_t pos = a.end;
-  char c = 0;
-  if (!scan_char(text, pos, c)) return;
-  ScanResult b = scan_double(text, pos);
-  if (!b.ok) return;
-  switch (c) {
-    case ',': stack_push({a.value, b.value}); break;
+void enter_complex(const EntryScan& scan) {
+  if (scan.items < 3) return;
+  const double a = scan.a;
+  const double b = scan.b;
+  switch (scan.c1) {
+    case ',': stack_push({a, b}); break;
     case 'd':
-    case 'D': stack_push(from_polar(a.value, kPi * b.value / 180.0)); break;
+    case 'D': stack_push(from_polar(a, kPi * b / 180.0)); break;
     case 'r':
-    case 'R': stack_push(from_polar(a.value, b.value)); break;
+    case 'R': stack_push(from_polar(a, b)); break;
     case 'p':
-    case 'P': stack_push(from_polar(a.value, kPi * b.value)); break;
+    case 'P': stack_push(from_polar(a, kPi * b)); break;
     default: break;
   }
 }

@@ -1,8 +1,10 @@
 #include "core/number_scan.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -11,6 +13,20 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 std::size_t skip_digits(std::string_view text, std::size_t pos) {
   while (pos < text.size() && is_digit(text[pos])) ++pos;
   return pos;
+}
+
+// The value of a number already checked to be decimal notation, rounded as
+// strtod rounds it. from_chars is exact and far quicker; numbers it leaves to
+// strtod are those out of its range, where strtod's overflow and underflow
+// values are the ones users have always seen.
+double decimal_value(std::string_view number) {
+  std::string_view unsigned_part = number;
+  if (!unsigned_part.empty() && unsigned_part.front() == '+') unsigned_part.remove_prefix(1);
+  const char* end = unsigned_part.data() + unsigned_part.size();
+  double value = 0.0;
+  auto [stop, error] = std::from_chars(unsigned_part.data(), end, value);
+  if (error == std::errc() && stop == end) return value;
+  return std::strtod(std::string(number).c_str(), nullptr);
 }
 
 }  // namespace
@@ -45,9 +61,8 @@ ScanResult scan_double(std::string_view text, std::size_t pos) {
     std::size_t exp_end = skip_digits(text, q);
     if (exp_end > q) p = exp_end;
   }
-  std::string number(text.substr(start, p - start));
   r.ok = true;
-  r.value = std::strtod(number.c_str(), nullptr);
+  r.value = decimal_value(text.substr(start, p - start));
   r.end = p;
   return r;
 }
