@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "console/console.h"
@@ -68,18 +69,32 @@ class MemoryLines {
 // patterns of the magnitudes of their parts, which are ordered as the
 // magnitudes are (a NaN's above every number's). Their bitwise or is at
 // least the largest of them, so an or below the pattern of half the
-// threshold means that none of the sixteen is listed.
-int next_candidate(int i, int registers) {
-  constexpr int kBlock = 16;
+// threshold means that none of the sixteen is listed. The or is taken two
+// words at a time in four independent chains, so that a long memory of zeros
+// is passed over at the speed of the loads.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
+static_assert(sizeof(Complex) == sizeof(WordPair));
+
+bool block_may_hold_listed(const Complex* block) {
+  constexpr int kChains = 4;
+  WordPair any[kChains] = {};
+  for (int k = 0; k < 16; k += kChains) {
+    for (int chain = 0; chain < kChains; ++chain) {
+      WordPair parts;
+      std::memcpy(&parts, &block[k + chain], sizeof parts);
+      any[chain] |= parts;
+    }
+  }
+  const WordPair both = (any[0] | any[1]) | (any[2] | any[3]);
   constexpr std::uint64_t kMagnitudeBits = 0x7FFF'FFFF'FFFF'FFFFull;
   const std::uint64_t tiny = std::bit_cast<std::uint64_t>(kShownModulus / 2);
+  return ((both[0] | both[1]) & kMagnitudeBits) >= tiny;
+}
+
+int next_candidate(int i, int registers) {
+  constexpr int kBlock = 16;
   const Complex* memory = calc.memory.data();
-  for (; i + kBlock <= registers; i += kBlock) {
-    std::uint64_t any = 0;
-    for (int k = i; k < i + kBlock; ++k)
-      any |= std::bit_cast<std::uint64_t>(memory[k].real()) | std::bit_cast<std::uint64_t>(memory[k].imag());
-    if ((any & kMagnitudeBits) >= tiny) break;
-  }
+  while (i + kBlock <= registers && !block_may_hold_listed(memory + i)) i += kBlock;
   return i;
 }
 
