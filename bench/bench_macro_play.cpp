@@ -34,7 +34,7 @@ void BM_FastMacroPlay(benchmark::State& state) {
   ChunkBuffer source(ChunkBuffer::kFileCapacity);
   source.AppendText(arithmetic_lines());
   auto macro = std::make_unique<TMacro>();
-  const int length = NormaliseBody(*macro, source, 0, source.size());
+  const int length = NormaliseBody(*macro, source, 0, source.size()).value_or(0);
   table.macros[0] = std::move(macro);
   table.keys[0] = kF1;
   table.count = 1;

@@ -21,7 +21,7 @@
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
 #include "fuzz_support.h"
-#include "macros/call_check.h"
+#include "macros/call_check_report.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"
 
@@ -34,7 +34,7 @@ void add_entry(MacroTable& table, std::string_view entry) {
   ChunkBuffer text(ChunkBuffer::kFileCapacity);
   text.AppendText(entry.substr(1));
   auto macro = std::make_unique<TMacro>();
-  if (NormaliseBody(*macro, text, 0, text.size()) == 0) return;
+  if (NormaliseBody(*macro, text, 0, text.size()).value_or(0) == 0) return;
   const auto slot = static_cast<std::size_t>(table.count++);
   table.macros[slot] = std::move(macro);
   table.keys[slot] = static_cast<KeyCode>(entry[0]);

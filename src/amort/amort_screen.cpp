@@ -6,7 +6,7 @@
 #include "amort/format_text.h"
 #include "amort/loan_entry.h"
 #include "amort/loan_files.h"
-#include "amort/loan_solvers.h"
+#include "amort/loan_solver_dialogs.h"
 #include "amort/show_money.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "amort/loan_solvers.h"
+#include "amort/loan_solver_dialogs.h"
 
 namespace {
 

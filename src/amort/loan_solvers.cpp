@@ -1,10 +1,6 @@
 #include "amort/loan_solvers.h"
 
 #include <cmath>
-#include <string>
-
-#include "console/console.h"
-#include "console/keyboard_helpers.h"
 
 namespace {
 
@@ -73,26 +69,6 @@ NewtonResult newton_rate_per_period(double a, double n, double start) {
   return result;
 }
 
-void store(Loan& loan, double Loan::*field, double value) {
-  loan.*field = value;
-  loan.Inconsistent = false;
-}
-
-bool solve_into(Loan& loan, double Loan::*field, const Solution& solution) {
-  if (solution.refused()) {
-    report_loan_error(solution.refusal);
-    return false;
-  }
-  store(loan, field, solution.value);
-  return true;
-}
-
-void show_rate_caution() {
-  screen().write("\n\nCAUTION, this might be a bad result for interest.. hit any key to continue");
-  wait_key();
-  screen().clear();
-}
-
 }  // namespace
 
 Solution payment_solution(const Loan& loan) {
@@ -134,36 +110,4 @@ Solution rate_solution(const Loan& loan, RateMode mode) {
   Solution solution = finite_or_refused(newton.rate * loan.PeriodsPerYear);
   solution.step_limit_reached = !newton.converged;
   return solution;
-}
-
-bool solve_payment(Loan& loan) { return solve_into(loan, &Loan::Payment, payment_solution(loan)); }
-
-bool solve_principal(Loan& loan) {
-  return solve_into(loan, &Loan::InitialPrincipal, principal_solution(loan));
-}
-
-bool solve_term(Loan& loan) { return solve_into(loan, &Loan::Nyears, term_solution(loan)); }
-
-bool solve_rate(Loan& loan, RateMode mode) {
-  Solution solution = rate_solution(loan, mode);
-  if (solution.refused()) {
-    report_loan_error(solution.refusal);
-    return false;
-  }
-  // The last estimate is used all the same; the caution says it may be poor.
-  if (solution.step_limit_reached) show_rate_caution();
-  if (mode == RateMode::apr) {
-    loan.YearlyRateAPR = solution.value;
-  } else {
-    store(loan, &Loan::YearlyRate, solution.value);
-  }
-  return true;
-}
-
-void report_loan_error(std::string_view message) {
-  Screen& s = screen();
-  s.put('\n');
-  s.write(message);
-  s.write("\nHit any key to continue ..");
-  wait_key();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The four solvers: each finds one figure of the loan from the others. A
-// solver either stores its figure (and makes the figures consistent) or
-// refuses with a message and changes nothing.
+// The four solvers: each finds one figure of the loan from the others, or the
+// reason why it cannot. They neither change the loan nor touch the screen;
+// loan_solver_dialogs stores their answers and shows their refusals.
 
 #include <string_view>
 
@@ -39,14 +39,3 @@ Solution principal_solution(const Loan& loan);
 Solution term_solution(const Loan& loan);
 // Normal mode: the yearly rate; APR mode: the rate of the loan less closing costs.
 Solution rate_solution(const Loan& loan, RateMode mode);
-
-// The solvers of the screen. False when the solver refused (after its message).
-bool solve_payment(Loan& loan);
-bool solve_principal(Loan& loan);
-bool solve_term(Loan& loan);
-// In APR mode only YearlyRateAPR is written and Inconsistent is left alone.
-bool solve_rate(Loan& loan, RateMode mode);
-
-// A line break, the message, a line break and a request to hit a key; waits
-// for one key.
-void report_loan_error(std::string_view message);

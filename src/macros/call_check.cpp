@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/keyboard_helpers.h"
+#include "macros/key_names.h"
 
 namespace {
 
@@ -19,18 +18,9 @@ void drop_lists(MacroTable& table) {
   table.call_counts.shrink_to_fit();
 }
 
-// Shows text after a line end, waits for a key, ends the line and empties the
-// keyboard.
-void report_and_wait(const std::string& text) {
-  screen().write("\n" + text);
-  read_whole_key();
-  screen().write("\n");
-  flush_keyboard();
-}
-
-void report_no_memory(MacroTable& table) {
+CallCheckResult no_memory(MacroTable& table) {
   drop_lists(table);
-  report_and_wait("Cannot create memory to create CallList in CheckDuplicates().. hit any key");
+  return {CallFinding::kNoMemory, 0};
 }
 
 struct BraceCount {
@@ -86,15 +76,14 @@ void collect_calls(const MacroTable& table, TMacro& macro, CallList& calls) {
 
 }  // namespace
 
-bool CheckDuplicates(MacroTable& table) {
-  if (table.lists_built) return false;
+CallCheckResult BuildCallLists(MacroTable& table) {
+  if (table.lists_built) return {CallFinding::kListsExist, 0};
   const auto slots = static_cast<std::size_t>(table.count);
   try {
     table.call_counts.assign(slots, 0);
     table.call_lists.assign(slots, CallList{});
   } catch (const std::bad_alloc&) {
-    report_no_memory(table);
-    return false;
+    return no_memory(table);
   }
 
   for (std::size_t i = 0; i < slots; ++i) {
@@ -102,21 +91,18 @@ bool CheckDuplicates(MacroTable& table) {
     BraceCount braces = count_braces(macro);
     if (braces.open != braces.close) {
       drop_lists(table);
-      report_and_wait("Number of {s does not equal number of }s in macro " + KeyCodeToName(table.keys[i]) +
-                      "   hit any key ..");
-      return false;
+      return {CallFinding::kUnbalancedBraces, table.keys[i]};
     }
     table.call_counts[i] = braces.close;
     try {
       table.call_lists[i].reserve(static_cast<std::size_t>(braces.close));
       collect_calls(table, macro, table.call_lists[i]);
     } catch (const std::bad_alloc&) {
-      report_no_memory(table);
-      return false;
+      return no_memory(table);
     }
   }
   table.lists_built = true;
-  return true;
+  return {CallFinding::kOk, 0};
 }
 
 bool Reaches(const MacroTable& table, int slot, int target) {
@@ -148,8 +134,9 @@ void FreeCallLists(MacroTable& table) {
   table.lists_built = false;
 }
 
-bool CheckCircular(MacroTable& table) {
-  if (!CheckDuplicates(table)) return false;
+CallCheckResult CheckCalls(MacroTable& table) {
+  const CallCheckResult built = BuildCallLists(table);
+  if (built.finding != CallFinding::kOk) return built;
   KeyCode key = 0;
   for (int i = 0; i < table.count; ++i) {
     if (Reaches(table, i, i)) {
@@ -158,10 +145,7 @@ bool CheckCircular(MacroTable& table) {
     }
   }
   FreeCallLists(table);
-  if (key == 0) return false;
-  screen().write("\nCircular reference on key " + KeyCodeToName(key) +
-                 "\nThis is only the first one found, there may be more.\nHit any key to continue..");
-  flush_keyboard();
-  read_whole_key();
-  return true;
+  // A macro with key 0 found first on a cycle counts as no cycle.
+  if (key == 0) return {CallFinding::kOk, 0};
+  return {CallFinding::kCircular, key};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "macros/key_names.h"
 #include "macros/normalise_body.h"
@@ -57,13 +58,14 @@ std::string EntryKeyWord(const ChunkBuffer& text, int start, int end) {
   return word;
 }
 
-int ParseMacroEntries(MacroTable& table) {
+ParsedEntries ParseMacroEntries(MacroTable& table) {
   table.count = 0;
-  if (!table.text) return 0;
+  if (!table.text) return {};
   const ChunkBuffer& text = *table.text;
   const int length = table.text_length;
   int scan = 0;
   int slot = 0;
+  bool out_of_memory = false;
   while (slot < MacroTable::kMaxMacros) {
     const int start = FindEntryStart(text, length, scan);
     if (start < 0) break;
@@ -72,11 +74,14 @@ int ParseMacroEntries(MacroTable& table) {
     scan = start + static_cast<int>(word.size());
 
     std::unique_ptr<TMacro> macro = new_macro();
-    if (!macro || NormaliseBody(*macro, text, scan, end) == 0) break;
+    if (!macro) break;
+    const std::optional<int> stored = NormaliseBody(*macro, text, scan, end);
+    out_of_memory = !stored;
+    if (stored.value_or(0) == 0) break;
     const auto i = static_cast<std::size_t>(slot++);
     table.keys[i] = KeyNameToCode(word);
     table.macros[i] = std::move(macro);
   }
   table.count = slot;
-  return slot;
+  return {slot, out_of_memory};
 }

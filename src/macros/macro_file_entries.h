@@ -25,7 +25,13 @@ int FindEntryEnd(const ChunkBuffer& text, int length, int start);
 // The key word of the entry from start to end.
 std::string EntryKeyWord(const ChunkBuffer& text, int start, int end);
 
+struct ParsedEntries {
+  int count = 0;
+  // Memory for a body ran out; loading stopped at that entry.
+  bool out_of_memory = false;
+};
+
 // Fills the table's slots from its text (text_length characters), at most 128
 // of them, and sets count. Loading stops at the first entry whose body comes
 // out empty, and at a body that cannot be stored.
-int ParseMacroEntries(MacroTable& table);
+ParsedEntries ParseMacroEntries(MacroTable& table);

@@ -9,8 +9,9 @@
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
 #include "files/file_helpers.h"
-#include "macros/call_check.h"
+#include "macros/call_check_report.h"
 #include "macros/macro_file_entries.h"
+#include "macros/normalise_body.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ MacroFileLoad LoadMacroFileOutcome(MacroTable& table, std::string_view file_name
   release_text(table);
   table.text = std::move(text);
   table.text_length = *length;
-  ParseMacroEntries(table);
+  if (ParseMacroEntries(table).out_of_memory) screen().write(kNoMemoryForMacro);
   release_text(table);
   table.SetFileName(file_name);
   CheckCircular(table);

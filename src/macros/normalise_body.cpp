@@ -4,8 +4,6 @@
 #include <new>
 #include <string>
 
-#include "console/console.h"
-
 namespace {
 
 bool printable(unsigned char c) { return c >= 0x21 && c <= 0x7E; }
@@ -31,7 +29,7 @@ void for_each_kept(const ChunkBuffer& source, int start, int end, Keep keep) {
 
 }  // namespace
 
-int NormaliseBody(TMacro& macro, const ChunkBuffer& source, int start, int end) {
+std::optional<int> NormaliseBody(TMacro& macro, const ChunkBuffer& source, int start, int end) {
   start = std::max(start, 0);
   end = std::min(end, source.size());
 
@@ -42,8 +40,7 @@ int NormaliseBody(TMacro& macro, const ChunkBuffer& source, int start, int end) 
   try {
     body.reserve(static_cast<std::size_t>(length));
   } catch (const std::bad_alloc&) {
-    screen().write("not enough memory to make new TMacro\n");
-    return 0;
+    return std::nullopt;
   }
   for_each_kept(source, start, end, [&](unsigned char c) { body.push_back(static_cast<char>(c)); });
   macro.text = std::move(body);

@@ -2,11 +2,12 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "console/ascii.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
-#include "macros/call_check.h"
+#include "macros/call_check_report.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"
 
@@ -49,7 +50,7 @@ bool StartRecording(MacroTable& table, KeyCode key) {
 void RecordKey(MacroTable& table, int c) {
   if (!table.recording) return;
   if (c == kEsc) {
-    FinishRecording(table);
+    if (FinishRecording(table) == RecordingEnd::kNoMemory) screen().write(kNoMemoryForMacro);
     return;
   }
   ++table.recorded_count;
@@ -62,20 +63,20 @@ void RecordKey(MacroTable& table, int c) {
     table.text->Append(static_cast<char>(c));
 }
 
-bool FinishRecording(MacroTable& table) {
+RecordingEnd FinishRecording(MacroTable& table) {
   table.recording = false;
   int slot = table.FindMacro(table.recording_key);
   const bool new_slot = slot < 0;
   if (new_slot) {
     if (table.count >= MacroTable::kMaxMacros) {
       drop_recorded_text(table);
-      return false;
+      return RecordingEnd::kNotStored;
     }
     slot = table.count;
   }
 
   std::unique_ptr<TMacro> macro;
-  int length = 0;
+  std::optional<int> length = 0;
   try {
     macro = std::make_unique<TMacro>();
     if (table.text) length = NormaliseBody(*macro, *table.text, 0, table.recorded_count);
@@ -83,7 +84,8 @@ bool FinishRecording(MacroTable& table) {
     length = 0;
   }
   drop_recorded_text(table);
-  if (length == 0) return false;
+  if (!length) return RecordingEnd::kNoMemory;
+  if (*length == 0) return RecordingEnd::kNotStored;
 
   const auto index = static_cast<std::size_t>(slot);
   table.macros[index] = std::move(macro);
@@ -91,5 +93,5 @@ bool FinishRecording(MacroTable& table) {
   if (new_slot) ++table.count;
   CheckCircular(table);
   table.saved = false;
-  return true;
+  return RecordingEnd::kStored;
 }

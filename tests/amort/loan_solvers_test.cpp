@@ -10,6 +10,7 @@
 #include <string>
 
 #include "amort/loan.h"
+#include "amort/loan_solver_dialogs.h"
 #include "amort/loan_solvers.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
@@ -256,6 +257,18 @@ TEST_F(SolverConsole, ANegativeStartEstimateStopsAfterOneStep) {
   ASSERT_FALSE(s.refused());
   EXPECT_FALSE(s.step_limit_reached);
   EXPECT_LT(s.value, 0);
+}
+
+// The solver itself only says that the steps ran out: no caution is shown
+// and no key is waited for until the screen's solver gets the answer.
+TEST_F(SolverConsole, TheRateSolutionMarksTheStepLimitWithoutTouchingTheScreen) {
+  const Loan loan = with_periods(loan_with(990, 0.5, 1, 1000), 1);
+  with_keys("");
+  Solution s = rate_solution(loan, RateMode::normal);
+  ASSERT_FALSE(s.refused());
+  EXPECT_TRUE(s.step_limit_reached);
+  EXPECT_NEAR(s.value, 1000.0 / 990 - 1, 1e-12);
+  EXPECT_EQ(screen().text(), "");
 }
 
 TEST_F(SolverConsole, TheStepLimitCautionsAndStoresTheLastEstimate) {

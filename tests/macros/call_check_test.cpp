@@ -2,6 +2,7 @@
 // messages that report them.
 
 #include "macros/call_check.h"
+#include "macros/call_check_report.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ struct CheckCase {
   bool result;
   // The report as it stands on the screen, or empty for none.
   std::vector<std::string> report;
+  // What the check itself finds, before anything is shown.
+  CallCheckResult found;
 };
 
 const std::vector<std::string> circular(const std::string& key) {
@@ -39,23 +42,55 @@ const std::vector<std::string> unbalanced(const std::string& key) {
 
 const std::string x19(19, 'x');
 
+const CallCheckResult kNothing{CallFinding::kOk, 0};
+
+CallCheckResult cycle_on(const std::string& key) { return {CallFinding::kCircular, KeyNameToCode(key)}; }
+
+CallCheckResult braces_in(const std::string& key) {
+  return {CallFinding::kUnbalancedBraces, KeyNameToCode(key)};
+}
+
 const CheckCase kCases[] = {
-    {"two-macro cycle", {{"@a", "{@b}"}, {"@b", "{@a}"}}, 1, circular("@a")},
-    {"macro calling itself", {{"f3", "1;"}, {"f1", "1;{f1}"}}, 1, circular("f1")},
-    {"cycle reached from outside", {{"f1", "{@a}"}, {"@a", "{@b}"}, {"@b", "{@a}"}}, 1, circular("@a")},
-    {"diamond without cycle", {{"f1", "{@a}{@b}"}, {"@a", "{@c}"}, {"@b", "{@c}"}, {"@c", "1"}}, 0, {}},
-    {"call of a key without macro", {{"f1", "{f2}{f2}"}}, 0, {}},
-    {"unnamed call links to the first macro with key 0", {{"f1", "{zz}"}, {"", "{f1}"}}, 1, circular("f1")},
-    {"first slot on a cycle has key 0", {{"", "{f1}"}, {"f1", "{nokey}"}}, 0, {}},
-    {"no closing brace", {{"f1", "1;"}, {"@k", "{@a"}}, 0, unbalanced("@k")},
-    {"brace inside a comment counts", {{"f2", "$ { $1"}}, 0, unbalanced("f2")},
-    {"unbalanced body stops the cycle search", {{"@a", "{@a}"}, {"f1", "}"}}, 0, unbalanced("f1")},
-    {"inner brace belongs to the call name", {{"@a", "{{@a}}"}}, 0, {}},
-    {"the brace after a full call name is dropped", {{"@a", "{" + x19 + "{@a}}"}}, 0, {}},
-    {"a brace that is the 19th character ends the name", {{"@a", "{" + x19.substr(1) + "{@a}}"}}, 0, {}},
-    {"a character after a full name starts nothing", {{"@a", "{" + x19 + "x{@a}}"}}, 1, circular("@a")},
-    {"call in a comment is a call", {{"@a", "$ {@a} $"}}, 1, circular("@a")},
-    {"empty table", {}, 0, {}},
+    {"two-macro cycle", {{"@a", "{@b}"}, {"@b", "{@a}"}}, 1, circular("@a"), cycle_on("@a")},
+    {"macro calling itself", {{"f3", "1;"}, {"f1", "1;{f1}"}}, 1, circular("f1"), cycle_on("f1")},
+    {"cycle reached from outside",
+     {{"f1", "{@a}"}, {"@a", "{@b}"}, {"@b", "{@a}"}},
+     1,
+     circular("@a"),
+     cycle_on("@a")},
+    {"diamond without cycle",
+     {{"f1", "{@a}{@b}"}, {"@a", "{@c}"}, {"@b", "{@c}"}, {"@c", "1"}},
+     0,
+     {},
+     kNothing},
+    {"call of a key without macro", {{"f1", "{f2}{f2}"}}, 0, {}, kNothing},
+    {"unnamed call links to the first macro with key 0",
+     {{"f1", "{zz}"}, {"", "{f1}"}},
+     1,
+     circular("f1"),
+     cycle_on("f1")},
+    {"first slot on a cycle has key 0", {{"", "{f1}"}, {"f1", "{nokey}"}}, 0, {}, kNothing},
+    {"no closing brace", {{"f1", "1;"}, {"@k", "{@a"}}, 0, unbalanced("@k"), braces_in("@k")},
+    {"brace inside a comment counts", {{"f2", "$ { $1"}}, 0, unbalanced("f2"), braces_in("f2")},
+    {"unbalanced body stops the cycle search",
+     {{"@a", "{@a}"}, {"f1", "}"}},
+     0,
+     unbalanced("f1"),
+     braces_in("f1")},
+    {"inner brace belongs to the call name", {{"@a", "{{@a}}"}}, 0, {}, kNothing},
+    {"the brace after a full call name is dropped", {{"@a", "{" + x19 + "{@a}}"}}, 0, {}, kNothing},
+    {"a brace that is the 19th character ends the name",
+     {{"@a", "{" + x19.substr(1) + "{@a}}"}},
+     0,
+     {},
+     kNothing},
+    {"a character after a full name starts nothing",
+     {{"@a", "{" + x19 + "x{@a}}"}},
+     1,
+     circular("@a"),
+     cycle_on("@a")},
+    {"call in a comment is a call", {{"@a", "$ {@a} $"}}, 1, circular("@a"), cycle_on("@a")},
+    {"empty table", {}, 0, {}, kNothing},
 };
 
 class CallCheck : public ::testing::TestWithParam<CheckCase> {};
@@ -84,8 +119,40 @@ TEST_P(CallCheck, ReportsTheFirstProblemAndChangesNothing) {
   for (int i = 0; i < t.count; ++i) EXPECT_EQ(t.macros[static_cast<std::size_t>(i)]->at_end, true);
 }
 
+// The check alone: what it finds, with no key to wait for and nothing shown.
+TEST_P(CallCheck, FindsTheFirstProblemWithoutShowingIt) {
+  const CheckCase& c = GetParam();
+  Session s;
+  MacroTable& t = s.table();
+  for (const Macro& m : c.macros) ASSERT_GE(add_macro(t, m.key, m.source), 0);
+
+  EXPECT_EQ(CheckCalls(t), c.found);
+
+  EXPECT_EQ(s.text(), "");
+  EXPECT_EQ(t.count, static_cast<int>(c.macros.size()));
+  EXPECT_EQ(t.lists_built, false);
+  EXPECT_TRUE(t.call_lists.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Tables, CallCheck, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Running out of memory cannot be brought about here; its report is shown
+// from the finding alone. Lists that exist already are no problem to tell.
+TEST(CallCheck, ShowsALackOfMemoryAndNothingForListsThatExist) {
+  const std::pair<CallFinding, std::string> cases[] = {
+      {CallFinding::kNoMemory,
+       "\nCannot create memory to create CallList in CheckDuplicates().. hit any key"},
+      {CallFinding::kListsExist, ""},
+  };
+  for (const auto& [finding, shown] : cases) {
+    Session s;
+    s.type("kz");
+    ShowCallCheck({finding, 0});
+    EXPECT_EQ(s.text(), shown);
+    EXPECT_EQ(s.keys_left(), shown.empty() ? 2u : 1u);
+  }
+}
 
 // The same bodies read from a macro file: the '{' after a name cut at 19
 // characters is dropped, so only 20 x reach the call of @a.

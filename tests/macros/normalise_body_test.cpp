@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -15,8 +16,10 @@ std::string normalised(const std::string& source, int start = 0, int end = -1) {
   ChunkBuffer text(ChunkBuffer::kFileCapacity);
   text.AppendText(source);
   TMacro macro;
-  int length = NormaliseBody(macro, text, start, end < 0 ? text.size() : end);
-  EXPECT_EQ(length, macro.length());
+  // An empty body is a length of 0, not the missing answer of a lack of memory.
+  std::optional<int> length = NormaliseBody(macro, text, start, end < 0 ? text.size() : end);
+  EXPECT_TRUE(length.has_value());
+  EXPECT_EQ(length.value_or(-1), macro.length());
   return macro.text;
 }
 

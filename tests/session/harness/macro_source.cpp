@@ -9,7 +9,7 @@ int add_macro(MacroTable& table, std::string_view key_name, std::string_view sou
   ChunkBuffer text(ChunkBuffer::kFileCapacity);
   text.AppendText(source);
   auto macro = std::make_unique<TMacro>();
-  if (NormaliseBody(*macro, text, 0, text.size()) == 0) return -1;
+  if (NormaliseBody(*macro, text, 0, text.size()).value_or(0) == 0) return -1;
   const int slot = table.count++;
   table.macros[static_cast<std::size_t>(slot)] = std::move(macro);
   table.keys[static_cast<std::size_t>(slot)] = KeyNameToCode(key_name);
