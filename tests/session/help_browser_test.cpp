@@ -148,6 +148,24 @@ TEST(HelpBrowser, StackAndMemoryPageShowsTheCurrentMemorySize) {
   EXPECT_EQ(found, 2);
 }
 
+// The pages that point to the start-up options show the command to type on
+// a line of its own, under the title of the topic's first page.
+TEST(HelpBrowser, StartUpOptionsLineIsShownAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"?s", "      pelmora.exe ?"},
+      {"?a", "  pelmora.exe ?"},
+  };
+  for (const auto& [keys, wanted] : cases) {
+    SCOPED_TRACE(keys);
+    Session s;
+    s.type(keys);
+    EXPECT_FALSE(s.run());
+    int found = 0;
+    for (int row = 2; row <= 23; ++row) found += s.line(row) == wanted;
+    EXPECT_EQ(found, 1) << s.text();
+  }
+}
+
 TEST(HelpBrowser, MacroKeysPageListsEveryNamedKeyInCodeOrder) {
   Session s;
   s.type("?k");
