@@ -12,6 +12,10 @@ class MacroCallStack {
   int depth() const { return static_cast<int>(slots_.size()); }
   int top() const { return slots_.back(); }
   bool contains(int slot) const { return std::find(slots_.begin(), slots_.end(), slot) != slots_.end(); }
+  template <typename Predicate>
+  bool any_of(Predicate p) const {
+    return std::any_of(slots_.begin(), slots_.end(), p);
+  }
   // May throw std::bad_alloc; the caller then skips the call.
   void push(int slot) { slots_.push_back(slot); }
   void pop() { slots_.pop_back(); }

@@ -59,6 +59,15 @@ void slow_play_pause(int c) {
   screen().move_to(column, row);
 }
 
+// A macro that ended on a call stays on the call stack to refuse cycles, but
+// it has nothing more to give: the last character of the outermost macro is
+// not paused on, even when it closes a call.
+bool characters_left(MacroTable& table) {
+  if (!MacroRunning(table)) return false;
+  if (!table.ended_on_call) return true;
+  return table.call_stack.any_of([&](int slot) { return !macro_in(table, slot)->at_end; });
+}
+
 }  // namespace
 
 bool StartMacro(MacroTable& table, KeyCode key) {
@@ -101,7 +110,7 @@ bool MacroRunning(MacroTable& table) {
 int NextKey(MacroTable& table) {
   NoCallFollows(table);  // a read means no call was started after the '}'
   int c = MacroRunning(table) ? next_macro_char(table) : keyboard().read_byte();
-  if (calc.slow_macros && MacroRunning(table)) slow_play_pause(c);
+  if (calc.slow_macros && characters_left(table)) slow_play_pause(c);
   if (table.recording) RecordKey(table, c);
   return c;
 }

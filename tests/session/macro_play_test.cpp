@@ -177,6 +177,32 @@ TEST(SlowPlay, TheLastCharacterOfTheOutermostMacroIsNotPausedOn) {
   EXPECT_EQ(calc.stack[1], Complex(5, 0));
 }
 
+// 1 ; { @ a (or f 2) are paused on; the closing brace, the last character
+// of the outermost macro, is not. A called macro is then the outermost one.
+TEST(SlowPlay, TheClosingBraceThatEndsTheOutermostMacroIsNotPausedOn) {
+  struct Case {
+    const char* body;
+    const char* keys;
+    std::vector<Complex> stack;
+  };
+  const Case cases[] = {
+      {"1;{@a}", "      7<enter>", {7, 2, 1}},               // @a holds 2; and pauses once
+      {"1;{f2}", "     7<enter>", {7, 1}},                   // f2 has no macro
+      {"1;{@a}{@a}", "            7<enter>", {7, 2, 2, 1}},  // 6 + 1 + 4 + 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    Session s;
+    add_macro(s.table(), "f1", c.body);
+    add_macro(s.table(), "@a", "2;");
+    s.type(std::string("slowmacro<enter><f1>") + c.keys);
+    s.run();
+    EXPECT_EQ(s.keys_left(), 0u);
+    for (std::size_t i = 0; i < c.stack.size(); ++i) EXPECT_EQ(calc.stack[i], c.stack[i]) << "entry " << i;
+    EXPECT_EQ(calc.stack[c.stack.size()], Complex(0, 0));
+  }
+}
+
 TEST(SlowPlay, FastmacroAndSlowmacroSetThePlay) {
   Session s;
   add_macro(s.table(), "@a", "5;6;");
