@@ -72,13 +72,14 @@ class MemoryLines {
 // threshold means that none of the sixteen is listed. The or is taken two
 // words at a time in four independent chains, so that a long memory of zeros
 // is passed over at the speed of the loads.
+constexpr int kBlock = 16;
 using WordPair = std::uint64_t __attribute__((vector_size(16)));
 static_assert(sizeof(Complex) == sizeof(WordPair));
 
 bool block_may_hold_listed(const Complex* block) {
   constexpr int kChains = 4;
   WordPair any[kChains] = {};
-  for (int k = 0; k < 16; k += kChains) {
+  for (int k = 0; k < kBlock; k += kChains) {
     for (int chain = 0; chain < kChains; ++chain) {
       WordPair parts;
       std::memcpy(&parts, &block[k + chain], sizeof parts);
@@ -92,7 +93,6 @@ bool block_may_hold_listed(const Complex* block) {
 }
 
 int next_candidate(int i, int registers) {
-  constexpr int kBlock = 16;
   const Complex* memory = calc.memory.data();
   while (i + kBlock <= registers && !block_may_hold_listed(memory + i)) i += kBlock;
   return i;
