@@ -2,8 +2,8 @@
 // The annuity factor g(x) = (1 - (1 + x)^-n) / x, what one unit paid at the
 // end of each of n periods is worth today at the rate x per period, evaluated
 // so that a tiny rate keeps all its digits: 1 + x would round most of them
-// away (at x = 1e-13 the payment on 120,000 over 120 months comes out 1,000.80
-// instead of 1,000.00).
+// away (at 1e-10 % a year the payment on 120,000 over 120 months came out
+// 1,000.80 instead of 1,000.00).
 
 // g(r) for a rate per period r other than zero.
 double annuity_factor(double r, double n);
