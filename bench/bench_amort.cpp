@@ -21,13 +21,16 @@ void BM_AprIteration(benchmark::State& state) {
 }
 BENCHMARK(BM_AprIteration);
 
-// A rate iteration that runs all of its steps.
+// A rate iteration that runs all of its steps: with -1 payments a year for
+// 0.998 years the annuity factor is nearly flat, and the estimates circle in
+// their last digits.
 void BM_RateIterationAtItsLimit(benchmark::State& state) {
   Loan loan;
-  loan.PeriodsPerYear = 1;
-  loan.Nyears = 1;
-  loan.InitialPrincipal = 990;
-  loan.Payment = 1000;
+  loan.PeriodsPerYear = -1;
+  loan.Nyears = 0.998;
+  loan.InitialPrincipal = 750;
+  loan.Payment = -1000;
+  if (!rate_solution(loan, RateMode::normal).step_limit_reached) state.SkipWithError("the iteration settled");
   for (auto _ : state) benchmark::DoNotOptimize(rate_solution(loan, RateMode::normal));
 }
 BENCHMARK(BM_RateIterationAtItsLimit);

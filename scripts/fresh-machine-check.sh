@@ -87,9 +87,10 @@ in_root() {
   chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/sh -c "$1"
 }
-found=$(in_root 'for c in make cc g++ cmake ninja python3 tmux; do command -v $c; done' || true)
+found=$(in_root 'for c in make cc g++ cmake ninja python3 tmux; do command -v $c; done
+  [ ! -e /usr/bin/time ] || echo /usr/bin/time' || true)
 [ -z "$found" ] || { echo "the root is not bare, it has: $found"; exit 1; }
-say "the root has no make, compiler, cmake, ninja, python3 or tmux"
+say "the root has no make, compiler, cmake, ninja, python3, tmux or /usr/bin/time"
 
 # A clean clone of the commit checked out here, not the work tree.
 commit=$(git -C "$top" rev-parse HEAD)

@@ -9,7 +9,9 @@ set -euo pipefail
 
 program=(make g++ cmake ninja-build)
 bench=(libbenchmark-dev)
-test=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev tmux)
+# tmux runs the terminal tests; time gives /usr/bin/time, with which
+# cli.large_table_memory measures the sanitizer build's memory.
+test=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev tmux time)
 style=(clang-tidy-14 clang-format-14 git)
 
 case "${1:-test}" in

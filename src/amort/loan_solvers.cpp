@@ -1,12 +1,17 @@
 #include "amort/loan_solvers.h"
 
 #include <cmath>
+#include <limits>
+
+#include "amort/annuity.h"
 
 namespace {
 
 // Rates per period below this are taken as no interest at all.
 constexpr double kSmallestRate = 1e-20;
 constexpr double kConvergence = 1e-12;
+constexpr int kMostCoveringSteps = 16;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 Solution refuse(std::string_view why) { return Solution{0, why, false}; }
 
@@ -15,8 +20,21 @@ Solution finite_or_refused(double value) {
   return Solution{value, {}, false};
 }
 
-// (1 - (1 + r)^-n) / r: what one unit paid each period is worth today.
-double annuity_factor(double r, double n) { return (1 - std::pow(1 + r, -n)) / r; }
+// At a positive rate the payments add up to more than the loan. When all the
+// interest is below the last digit of the figures (rates per period under
+// about 1e-15), rounding can leave them a hair short, and the net interest
+// would show as (0.00). The solved figure then moves by its last digit, toward
+// more interest, until the payments cover the loan: the true figure lies on
+// that side, so it comes no further from it than the rounding had put it.
+double covering_the_loan(Loan loan, double Loan::*solved, double value, double toward) {
+  if (!(loan.YearlyRate > 0 && loan.PeriodsPerYear > 0)) return value;
+  for (int step = 0; step < kMostCoveringSteps; ++step) {
+    loan.*solved = value;
+    if (!(net_interest(loan) * loan.InitialPrincipal < 0)) break;
+    value = std::nextafter(value, toward);
+  }
+  return value;
+}
 
 // Guards shared by the payment and loan-amount solvers. A negative number of
 // periods makes a positive yearly rate a negative rate per period, which the
@@ -37,6 +55,15 @@ std::string_view zero_start_refusal(double n, double a, RateMode mode) {
   return equal ? kNoInterestToFind : kTooManyPaymentsForInterest;
 }
 
+// With no closing costs the loan less closing costs is the loan itself, so
+// while the figures agree, their rate is the APR. Solving for it again would
+// only add the rounding of the payment, which at the tiniest rates the guards
+// accept is larger than the rate: the APR would come out below zero, or the
+// payments would seem to repay the loan exactly.
+bool is_own_rate_the_apr(const Loan& loan, double loan_less_costs) {
+  return !loan.Inconsistent && loan_less_costs == loan.InitialPrincipal;
+}
+
 struct NewtonResult {
   double rate = 0;
   bool converged = false;
@@ -49,10 +76,8 @@ NewtonResult newton_rate_per_period(double a, double n, double start) {
   NewtonResult result;
   double x = start;
   for (int step = 0; step < kRateStepLimit; ++step) {
-    double q = std::pow(1 + x, -n);
-    double f = (1 - q) / x - a;
-    double slope = (q + x * n * q / (1 + x) - 1) / (x * x);
-    double next = x - f / slope;
+    AnnuityGap g = annuity_gap(x, n, a);
+    double next = x - g.gap / g.slope;
     if (!std::isfinite(next)) {
       result.finite = false;
       return result;
@@ -74,13 +99,15 @@ NewtonResult newton_rate_per_period(double a, double n, double start) {
 Solution payment_solution(const Loan& loan) {
   if (std::string_view why = annuity_refusal(loan); !why.empty()) return refuse(why);
   double factor = annuity_factor(rate_per_period(loan), number_of_payments(loan));
-  return finite_or_refused(loan.InitialPrincipal / factor);
+  double payment = loan.InitialPrincipal / factor;
+  return finite_or_refused(
+      covering_the_loan(loan, &Loan::Payment, payment, std::copysign(kInfinity, payment)));
 }
 
 Solution principal_solution(const Loan& loan) {
   if (std::string_view why = annuity_refusal(loan); !why.empty()) return refuse(why);
   double factor = annuity_factor(rate_per_period(loan), number_of_payments(loan));
-  return finite_or_refused(factor * loan.Payment);
+  return finite_or_refused(covering_the_loan(loan, &Loan::InitialPrincipal, factor * loan.Payment, 0));
 }
 
 Solution term_solution(const Loan& loan) {
@@ -91,8 +118,9 @@ Solution term_solution(const Loan& loan) {
   double a = loan.InitialPrincipal / loan.Payment;
   double b = 1 - a * r;
   if (b < kSmallestRate) return refuse(kTermRefused);
-  double payments = -std::log(b) / std::log(1 + r);
-  return finite_or_refused(payments / loan.PeriodsPerYear);
+  // -ln(b) / ln(1 + r), with b = 1 - a·r, keeping the digits of a tiny r.
+  double payments = -std::log1p(-a * r) / std::log1p(r);
+  return finite_or_refused(covering_the_loan(loan, &Loan::Nyears, payments / loan.PeriodsPerYear, kInfinity));
 }
 
 Solution rate_solution(const Loan& loan, RateMode mode) {
@@ -101,6 +129,7 @@ Solution rate_solution(const Loan& loan, RateMode mode) {
   if (loan.Payment == 0) return refuse(kPaymentIsZero);
   double n = number_of_payments(loan);
   double amount = mode == RateMode::apr ? loan_less_closing_costs(loan) : loan.InitialPrincipal;
+  if (mode == RateMode::apr && is_own_rate_the_apr(loan, amount)) return Solution{loan.YearlyRate, {}, false};
   double a = amount / loan.Payment;
   double start = (n - a) / (n * (n + 1));
   if (start == 0) return refuse(zero_start_refusal(n, a, mode));

@@ -37,5 +37,6 @@ enum class RateMode { normal, apr };
 Solution payment_solution(const Loan& loan);
 Solution principal_solution(const Loan& loan);
 Solution term_solution(const Loan& loan);
-// Normal mode: the yearly rate; APR mode: the rate of the loan less closing costs.
+// Normal mode: the yearly rate; APR mode: the rate of the loan less closing costs
+// (for figures that agree and have no closing costs, their own rate).
 Solution rate_solution(const Loan& loan, RateMode mode);

@@ -259,33 +259,55 @@ TEST_F(SolverConsole, ANegativeStartEstimateStopsAfterOneStep) {
   EXPECT_LT(s.value, 0);
 }
 
+// One payment of 1,000 a year for a year on 990: the iteration settles on
+// 1,000 / 990 - 1 in a few steps, with no caution.
+TEST_F(SolverConsole, OnePaymentOnALoanSettlesWithoutCaution) {
+  Solution s = rate_solution(with_periods(loan_with(990, 0.5, 1, 1000), 1), RateMode::normal);
+  ASSERT_FALSE(s.refused());
+  EXPECT_FALSE(s.step_limit_reached);
+  EXPECT_NEAR(s.value, 1000.0 / 990 - 1, 1e-15);
+}
+
+// Figures on which the iteration cannot settle: -1 payments a year for
+// 0.998 years, n = -0.998, make the annuity factor (1 - (1 + x)^0.998) / x
+// nearly flat, and the estimate, near 2.9e62, circles in digits that its
+// rounding cannot fix.
+Loan circling_loan() { return with_periods(loan_with(750, 0.5, 0.998, -1000), -1); }
+
+// The annuity factor at the rate per period x of a circling loan, in long
+// double: the last estimate still matches a = 750 / -1000.
+long double circling_factor(double yearly_rate) {
+  long double x = yearly_rate / -1.0L;
+  return (1 - std::pow(1 + x, 0.998L)) / x;
+}
+
 // The solver itself only says that the steps ran out: no caution is shown
 // and no key is waited for until the screen's solver gets the answer.
 TEST_F(SolverConsole, TheRateSolutionMarksTheStepLimitWithoutTouchingTheScreen) {
-  const Loan loan = with_periods(loan_with(990, 0.5, 1, 1000), 1);
+  const Loan loan = circling_loan();
   with_keys("");
   Solution s = rate_solution(loan, RateMode::normal);
   ASSERT_FALSE(s.refused());
   EXPECT_TRUE(s.step_limit_reached);
-  EXPECT_NEAR(s.value, 1000.0 / 990 - 1, 1e-12);
+  EXPECT_NEAR(static_cast<double>(circling_factor(s.value)), -0.75, 1e-12);
   EXPECT_EQ(screen().text(), "");
 }
 
 TEST_F(SolverConsole, TheStepLimitCautionsAndStoresTheLastEstimate) {
-  // One payment a year for one year: a = 1 / (1 + x), which Newton's method
-  // circles in the last digits without meeting the stopping test.
-  Loan loan = with_periods(loan_with(990, 0.5, 1, 1000), 1);
+  Loan loan = circling_loan();
+  const Solution last_estimate = rate_solution(loan, RateMode::normal);
   with_keys("k");
   screen().move_to(1, 24);
   ASSERT_TRUE(solve_rate(loan, RateMode::normal));
   EXPECT_EQ(keys_->remaining(), 0u);
   EXPECT_EQ(screen().text(), "");  // cleared after the key
-  EXPECT_NEAR(loan.YearlyRate, 1000.0 / 990 - 1, 1e-12);
+  EXPECT_EQ(loan.YearlyRate, last_estimate.value);
+  EXPECT_NEAR(static_cast<double>(circling_factor(loan.YearlyRate)), -0.75, 1e-12);
   EXPECT_EQ(loan.Inconsistent, false);
 }
 
 TEST_F(SolverConsole, TheCautionTextStandsBelowTheCursorUntilTheKey) {
-  Loan loan = with_periods(loan_with(990, 0.5, 1, 1000), 1);
+  Loan loan = circling_loan();
   with_keys("");
   screen().move_to(1, 20);
   EXPECT_THROW(solve_rate(loan, RateMode::normal), ScriptExhausted);

@@ -294,20 +294,27 @@ INSTANTIATE_TEST_SUITE_P(Terms, TableSizes,
                                            TableSize{"T2<enter>Y52<enter>", 104}));
 
 TEST_F(AmortFiles, ALoadedLoanCanRunTheRateIterationToItsLimit) {
-  // One payment of 1,000 a year for a year on 990: the iteration circles in
-  // its last digits, cautions, and keeps its last estimate (1,000/990 - 1).
-  put_file("one.dat",
-           "Nyears 1\nPeriodsPerYear 1\nYearlyRate 0.5\nYearlyRateAPR 0\n"
-           "InitialPrincipal 990\nPayment 1000\nPrepaidClosingCosts 0\nClosingCostsPoints 0\n");
+  // -1 payments a year for 0.998 years: the annuity factor is nearly flat,
+  // and the estimates, near 2.9e62 a period, circle in their last digits;
+  // the loan less closing costs, 700, circles as well. The iteration
+  // cautions and keeps its last estimate.
+  put_file("flat.dat",
+           "Nyears 0.998\nPeriodsPerYear -1\nYearlyRate 0.5\nYearlyRateAPR 0\n"
+           "InitialPrincipal 750\nPayment -1000\nPrepaidClosingCosts 50\nClosingCostsPoints 0\n");
   // Figures marked inconsistent first, so that no APR is worked out on reading.
   Session s;
-  run_amort(s, "I10<enter><f9>%D/one.dat<enter>i");
+  run_amort(s, "I10<enter><f9>%D/flat.dat<enter>i");
   EXPECT_NE(s.text().find("CAUTION, this might be a bad result for interest.. hit any key to continue"),
             std::string::npos);
   Session t;
-  run_amort(t, "I10<enter><f9>%D/one.dat<enter>ikk");  // cautions in normal, then in APR mode
-  EXPECT_EQ(t.line(2), label("Interest ") + "       1.010%   (APR =  1.010%)");
-  EXPECT_EQ(t.line(3), label("Term ") + "           1    figures are consistant");
+  run_amort(t, "I10<enter><f9>%D/flat.dat<enter>ik");  // cautions in normal, then in APR mode
+  EXPECT_NE(t.text().find("CAUTION, this might be a bad result for interest.. hit any key to continue"),
+            std::string::npos);
+  Session u;
+  run_amort(u, "I10<enter><f9>%D/flat.dat<enter>ikk");
+  EXPECT_EQ(u.text().find("CAUTION"), std::string::npos);
+  EXPECT_NE(u.text().find("figures are consistant"), std::string::npos);
+  EXPECT_NE(u.text().find("(APR = -2"), std::string::npos);
 }
 
 }  // namespace
