@@ -46,7 +46,9 @@ void command_loop(MacroTable& table) {
       state.pending_macro_key = 0;
     }
     state.screen_unseen = redraw_allowed(table) && !draw_screen_unless_unseen(state, table);
-    if (state.last_key_from_macro && !MacroRunning(table)) state.entry_line.clear();
+    // A line that a macro's last '}' ended is dropped here even while the call
+    // it closed waits to start, so that line runs once.
+    if (state.last_key_from_macro && !MacroHasCharactersLeft(table)) state.entry_line.clear();
 
     KeyCode key;
     if (state.pending_macro_key != 0) {

@@ -85,7 +85,8 @@ struct NumberedKey {
 
 // The numbers of the VT220-style CSI n ~ keys. 1 and 4 are home and end in
 // the Linux console, tmux and screen; 7 and 8 in rxvt. F13 to F20 are what
-// rxvt and the Linux console send for shift with F3 to F10.
+// rxvt and the Linux console send for shift with F3 to F10; for shift with F1
+// and F2 they send F11 and F12 themselves, so those read as F11 and F12.
 std::optional<NumberedKey> numbered_key(int number) {
   switch (number) {
     case 1:

@@ -4,6 +4,8 @@
 
 #include "console/key_decoder.h"
 
-// Reads the character set of LC_ALL, LC_CTYPE or LANG, in the C library's
-// order, without changing the program's own locale.
+// Decides from the locale's name alone, as terminal multiplexers do: the
+// first non-empty of LC_ALL, LC_CTYPE and LANG names UTF-8 when it holds
+// "UTF-8" or "utf8" in any case. No locale data is loaded, so the answer is
+// the same in a static program and for a locale the system does not have.
 EightBitAlt eight_bit_alt_of_locale();

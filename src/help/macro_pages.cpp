@@ -10,7 +10,7 @@ HelpPage about_macros_page() {
       "editor.  A macro file can be loaded when the program starts, with the option",
       "to run its first macro.  For the start-up options type:",
       "",
-      "  pelmora.exe ?",
+      "  pelmora ?",
       "",
       "Macros can also be recorded at the keyboard with the command:",
       "",

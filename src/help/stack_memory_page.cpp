@@ -25,6 +25,6 @@ HelpPage stack_memory_page(int memory_size) {
       "runs with the commands \"SetStackSize\" and \"SetMemorySize\".  The start-up",
       "options are shown by starting the program like this (or with --help):",
       "",
-      "      pelmora.exe ?",
+      "      pelmora ?",
   };
 }

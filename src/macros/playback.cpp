@@ -59,15 +59,6 @@ void slow_play_pause(int c) {
   screen().move_to(column, row);
 }
 
-// A macro that ended on a call stays on the call stack to refuse cycles, but
-// it has nothing more to give: the last character of the outermost macro is
-// not paused on, even when it closes a call.
-bool characters_left(MacroTable& table) {
-  if (!MacroRunning(table)) return false;
-  if (!table.ended_on_call) return true;
-  return table.call_stack.any_of([&](int slot) { return !macro_in(table, slot)->at_end; });
-}
-
 }  // namespace
 
 bool StartMacro(MacroTable& table, KeyCode key) {
@@ -107,10 +98,23 @@ bool MacroRunning(MacroTable& table) {
   return table.current != -1;
 }
 
+// A macro that ended on a call stays on the call stack to refuse cycles, but
+// it has nothing more to give.
+bool MacroHasCharactersLeft(MacroTable& table) {
+  if (!MacroRunning(table)) return false;
+  if (!table.ended_on_call) return true;
+  return table.call_stack.any_of([&](int slot) {
+    const TMacro* macro = macro_in(table, slot);
+    return macro != nullptr && !macro->at_end;
+  });
+}
+
 int NextKey(MacroTable& table) {
   NoCallFollows(table);  // a read means no call was started after the '}'
   int c = MacroRunning(table) ? next_macro_char(table) : keyboard().read_byte();
-  if (calc.slow_macros && characters_left(table)) slow_play_pause(c);
+  // The last character of the outermost macro is not paused on, even when it
+  // closes a call.
+  if (calc.slow_macros && MacroHasCharactersLeft(table)) slow_play_pause(c);
   if (table.recording) RecordKey(table, c);
   return c;
 }

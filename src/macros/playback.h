@@ -19,6 +19,10 @@ void NoCallFollows(MacroTable& table);
 // call that has not been started yet. Macros that have given their last
 // character are dropped here, so their caller becomes current again.
 bool MacroRunning(MacroTable& table);
+// True while a played macro still has characters to give. A macro whose last
+// '}' closed a call that has not been started yet does not count here: its
+// lines have all been read, so the line that it ended is finished with.
+bool MacroHasCharactersLeft(MacroTable& table);
 // The entry line reader's only source of characters: the next character of the
 // playing macro (comments passed over), or else the next byte from the
 // keyboard. In slow play it shows the character and pauses; while a recording

@@ -1,5 +1,6 @@
-// The form of eighth-bit alt follows the locale's character set, chosen from
-// LC_ALL, LC_CTYPE and LANG in the C library's order.
+// The form of eighth-bit alt follows the name of the locale: the first
+// non-empty of LC_ALL, LC_CTYPE and LANG, read as a name whether or not the
+// system has that locale.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -57,6 +58,18 @@ TEST_F(LocaleEnvironment, UnicodeLocalesReadUtf8AndOthersOneByte) {
       {"C", "C.UTF-8", "C.UTF-8", EightBitAlt::kSingleByte},
       {"C.UTF-8", "C", "C", EightBitAlt::kUtf8},
       {nullptr, nullptr, "no_SUCH.locale", EightBitAlt::kSingleByte},
+      // Named, not loaded: locales that few systems have generated.
+      {nullptr, nullptr, "en_US.UTF-8", EightBitAlt::kUtf8},
+      {nullptr, "de_DE.utf8", nullptr, EightBitAlt::kUtf8},
+      {"fr_FR.Utf-8@euro", nullptr, "C", EightBitAlt::kUtf8},
+      {nullptr, nullptr, "xx_YY.uTF8", EightBitAlt::kUtf8},
+      {nullptr, nullptr, "en_US.ISO-8859-1", EightBitAlt::kSingleByte},
+      {nullptr, nullptr, "POSIX", EightBitAlt::kSingleByte},
+      {nullptr, nullptr, "en_US.UTF", EightBitAlt::kSingleByte},
+      // An empty variable counts as unset.
+      {"", "", "en_US.UTF-8", EightBitAlt::kUtf8},
+      {"", "C", "en_US.UTF-8", EightBitAlt::kSingleByte},
+      {"", nullptr, "", EightBitAlt::kSingleByte},
   };
   for (const LocaleCase& c : cases) {
     set(c.lc_all, c.lc_ctype, c.lang);

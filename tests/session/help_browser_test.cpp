@@ -152,8 +152,8 @@ TEST(HelpBrowser, StackAndMemoryPageShowsTheCurrentMemorySize) {
 // a line of its own, under the title of the topic's first page.
 TEST(HelpBrowser, StartUpOptionsLineIsShownAsWritten) {
   const std::pair<const char*, const char*> cases[] = {
-      {"?s", "      pelmora.exe ?"},
-      {"?a", "  pelmora.exe ?"},
+      {"?s", "      pelmora ?"},
+      {"?a", "  pelmora ?"},
   };
   for (const auto& [keys, wanted] : cases) {
     SCOPED_TRACE(keys);

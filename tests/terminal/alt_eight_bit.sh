@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Alt keys in xterm's default form, the eighth bit set: C3 A1 ("á") in a
 # UTF-8 locale, the single byte E1 in any other, are alt-a. A macro recorded
-# on them plays from them, like one on ESC a.
+# on them plays from them, like one on ESC a. The locale counts by its name,
+# also where the system has not generated it (en_US.UTF-8 here may not be),
+# and also in the static release program, which loads no locale data.
 source "$(dirname "$0")/helpers/tmux_session.bash"
 
-# locale | bytes of alt-a | bytes of alt-z
-cases=('C.UTF-8|c3 a1|c3 ba' 'C|e1|fa')
+# locale setting | bytes of alt-a | bytes of alt-z
+cases=('LC_ALL=C.UTF-8|c3 a1|c3 ba' 'LC_ALL=en_US.UTF-8|c3 a1|c3 ba' 'LANG=en_US.utf8|c3 a1|c3 ba'
+  'LC_ALL=C|e1|fa')
 
 start_shell
 for c in "${cases[@]}"; do
   IFS='|' read -r locale alt_a alt_z <<<"$c"
-  tm send-keys -t t "export LC_ALL=$locale" Enter
+  # bash warns when the system lacks the locale; clear wipes the warning.
+  tm send-keys -t t "unset LC_ALL LC_CTYPE LANG; export $locale; clear" Enter
   wait_until "the shell prompt" shell_prompt_ready
   launch
   # shellcheck disable=SC2086
