@@ -34,9 +34,14 @@ std::optional<std::string> read_file_name() {
   return std::nullopt;
 }
 
+void report_not_written(const std::string& name, bool damaged) {
+  report_file_problem(name, damaged ? " could not be written and is damaged" : " could not be written");
+}
+
 bool write_or_report(const std::string& name, std::string_view content) {
-  if (write_file_atomically(name, content)) return true;
-  report_file_problem(name, " could not be written");
+  WriteOutcome outcome = write_file_outcome(name, content);
+  if (outcome == WriteOutcome::kWritten) return true;
+  report_not_written(name, outcome == WriteOutcome::kDamaged);
   return false;
 }
 
@@ -48,8 +53,10 @@ bool write_table_or_report(const std::string& name, const Loan& loan) {
       writer.open(name) &&
       put_amortization_lines(loan, [&writer](std::string_view line) { return writer.write(line); }) &&
       writer.commit();
-  if (!written) report_file_problem(name, " could not be written");
-  return written;
+  if (written) return true;
+  writer.abort();
+  report_not_written(name, writer.damaged());
+  return false;
 }
 
 // What is wrong with a name that gives no data file to read.

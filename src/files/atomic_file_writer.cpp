@@ -1,45 +1,14 @@
 #include "files/atomic_file_writer.h"
 
 #include <fcntl.h>
-#include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <utility>
-#include <vector>
-
 #include "console/write_all.h"
+#include "files/link_target.h"
 
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
-// As many links as the system itself follows before it gives up.
-constexpr int kMostLinkHops = 40;
-
-std::string folder_of(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The path a symbolic link leads to, followed link by link, also when the last
-// one names no file yet: that file is the one to make.
-std::string link_target(std::string path) {
-  for (int hop = 0; hop < kMostLinkHops; ++hop) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::vector<char> to(PATH_MAX);
-    ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return path;
-    std::string next(to.data(), static_cast<std::size_t>(n));
-    if (next.front() == '/') {
-      path = std::move(next);
-    } else {
-      path = folder_of(path);
-      path += next;
-    }
-  }
-  return path;
-}
 
 mode_t new_file_mode() {
   mode_t mask = ::umask(0);
@@ -47,17 +16,25 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
-// Only root may give a file to another user; anyone else still gets the group
-// where they belong to it, and otherwise the new file is theirs.
-void take_owner(int fd, const struct stat& old) {
-  bool given =
-      ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-  (void)given;
+// The new file must be the old one for whoever looks at it: the same owner,
+// group and mode. Only root may give a file to another user, and a user only
+// to a group they belong to; where that fails the file is written in place.
+bool take_owner_and_mode(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) return false;
+  // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+  return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-bool make_blocking(int fd) {
-  int flags = ::fcntl(fd, F_GETFL);
-  return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+// A sticky folder (such as /tmp) lets only the owner of a file, or of the
+// folder, replace or remove it: for anyone else the rename would be refused,
+// and a temporary file given to the file's owner could not even be removed.
+bool folder_keeps_others_files(const std::string& target, const struct stat& old) {
+  const uid_t user = ::geteuid();
+  if (old.st_uid == user) return false;
+  std::string folder = folder_of(target);
+  struct stat st {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
+  return (st.st_mode & S_ISVTX) && st.st_uid != user;
 }
 
 }  // namespace
@@ -66,59 +43,47 @@ AtomicFileWriter::~AtomicFileWriter() { abort(); }
 
 bool AtomicFileWriter::open(std::string_view name) {
   abort();
+  damaged_ = false;
   if (name.empty() || name.find('\0') != std::string_view::npos) return false;
-  target_ = link_target(std::string(name));
+  std::optional<std::string> target = link_target(std::string(name));
+  if (!target) return false;
+  target_ = std::move(*target);
+  size_limit_.emplace();
+  open_ = open_target();
+  if (!open_) {
+    size_limit_.reset();
+    return false;
+  }
+  buffer_.reserve(kBufferSize);
+  return true;
+}
+
+bool AtomicFileWriter::open_target() {
   struct stat st {};
   if (::lstat(target_.c_str(), &st) != 0) return open_temporary(nullptr);
   if (!S_ISREG(st.st_mode)) return false;
   // Renaming over a file needs only the folder's permission; a file its owner
   // made read-only must stay as it is, as it would for a plain write.
   if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return false;
-  if (st.st_nlink > 1) return open_in_place(st);
-  return open_temporary(&st) || open_in_place(st);
+  old_ = st;
+  if (st.st_nlink > 1 || folder_keeps_others_files(target_, st)) return open_in_place();
+  return open_temporary(&st) || open_in_place();
 }
 
 bool AtomicFileWriter::open_temporary(const struct stat* old) {
-  std::string pattern = target_ + ".tmpXXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  fd_ = fd;
-  temp_ = name.data();
-  if (old) take_owner(fd, *old);
-  // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-  if (::fchmod(fd, old ? old->st_mode & 07777 : new_file_mode()) != 0) {
-    abort();
-    return false;
-  }
-  buffer_.reserve(kBufferSize);
-  return true;
+  if (!temporary_.create(target_)) return false;
+  int fd = temporary_.fd();
+  if (old ? take_owner_and_mode(fd, *old) : ::fchmod(fd, new_file_mode()) == 0) return true;
+  temporary_.remove();
+  return false;
 }
 
-bool AtomicFileWriter::open_in_place(const struct stat& old) {
-  int fd = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat now {};
-  bool same =
-      ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == old.st_dev && now.st_ino == old.st_ino;
-  if (!same || !make_blocking(fd)) {
-    ::close(fd);
-    return false;
-  }
-  fd_ = fd;
-  temp_.clear();
-  buffer_.reserve(kBufferSize);
-  return true;
-}
+bool AtomicFileWriter::open_in_place() { return in_place_.open(target_, old_); }
 
 bool AtomicFileWriter::put(std::string_view bytes) {
-  if (!write_all(fd_, bytes)) {
-    failed_ = true;
-    return false;
-  }
-  written_ += static_cast<off_t>(bytes.size());
-  return true;
+  bool ok = in_place_.is_open() ? in_place_.write(bytes) : write_all(temporary_.fd(), bytes);
+  if (!ok) failed_ = true;
+  return ok;
 }
 
 bool AtomicFileWriter::flush() {
@@ -128,7 +93,7 @@ bool AtomicFileWriter::flush() {
 }
 
 bool AtomicFileWriter::write(std::string_view bytes) {
-  if (fd_ < 0 || failed_) return false;
+  if (!open_ || failed_) return false;
   if (buffer_.size() + bytes.size() > kBufferSize && !flush()) return false;
   if (bytes.size() >= kBufferSize) return put(bytes);
   buffer_.append(bytes);
@@ -136,30 +101,34 @@ bool AtomicFileWriter::write(std::string_view bytes) {
 }
 
 bool AtomicFileWriter::commit() {
-  if (fd_ < 0) return false;
+  if (!open_) return false;
   bool ok = !failed_ && flush();
-  // In place, the old contents may run on past the new ones.
-  if (ok && temp_.empty()) ok = ::ftruncate(fd_, written_) == 0;
-  ok = ok && ::fsync(fd_) == 0;
-  ok = ::close(fd_) == 0 && ok;
-  fd_ = -1;
-  if (!temp_.empty()) {
-    if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
-    if (!ok) ::unlink(temp_.c_str());
-    temp_.clear();
+  if (in_place_.is_open()) {
+    ok = ok && in_place_.finish();
+  } else {
+    ok = ok && ::fsync(temporary_.fd()) == 0 && temporary_.rename_over(target_) == 0;
   }
-  buffer_.clear();
-  written_ = 0;
-  failed_ = false;
+  if (!ok) undo();
+  close();
   return ok;
 }
 
-void AtomicFileWriter::abort() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-  fd_ = -1;
-  temp_.clear();
+// After a failure: the temporary file goes, the old contents come back.
+void AtomicFileWriter::undo() {
+  if (in_place_.is_open() && !in_place_.restore()) damaged_ = true;
+  temporary_.remove();
+}
+
+void AtomicFileWriter::close() {
+  in_place_.close();
+  temporary_.remove();
   buffer_.clear();
-  written_ = 0;
+  open_ = false;
   failed_ = false;
+  size_limit_.reset();
+}
+
+void AtomicFileWriter::abort() {
+  if (open_) undo();
+  close();
 }

@@ -2,21 +2,35 @@
 // Replaces a file with text written piece by piece, in a bounded amount of
 // memory, so that output of any length can be written as it is made.
 //
-// The text goes to a temporary file beside the target, which takes the old
-// file's mode (and its owner and group where the system allows it) and is
-// renamed over the target at commit: a failed or interrupted write leaves the
-// old file as it was. Only a regular file is ever replaced; a target that
-// exists as anything else (a folder, a FIFO, a device) is refused and left
-// alone, and so is a regular file the user may not write. A symbolic link,
-// dangling or not, leads to the file written. Two cases are written in place
-// instead, their old contents then lost if the write fails: a file with more
-// than one hard link (so that every link sees the new contents), and a
-// writable file in a folder that takes no temporary file.
+// The text goes to a temporary file beside the target (see TemporaryFile),
+// which takes the old file's mode, owner and group and is renamed over the
+// target at commit: a failed or interrupted write leaves the old file as it
+// was, and no temporary file behind. Only a regular file is ever replaced; a
+// target that exists as anything else (a folder, a FIFO, a device) is refused
+// and left alone, and so is a regular file the user may not write. A symbolic
+// link, dangling or not, leads to the file written, where the system's rule
+// for links in shared folders allows (see link_target).
+//
+// Some files are written in place instead (see InPlaceWrite): a file with more
+// than one hard link (so that every link sees the new contents), a file whose
+// owner, group or mode a new file could not keep (another user's file that
+// the user may write), and a writable file in a folder that takes no new file
+// or keeps other users' files from being replaced (a sticky folder such as
+// /tmp). A failed in-place write puts the old contents back; damaged() tells
+// when it could not.
+//
+// While a file is written, the file-size limit makes a write fail as a full
+// disk does, instead of ending the program.
 
-#include <sys/types.h>
+#include <sys/stat.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/file_write_signals.h"
+#include "files/in_place_write.h"
+#include "files/temporary_file.h"
 
 class AtomicFileWriter {
  public:
@@ -32,20 +46,28 @@ class AtomicFileWriter {
   bool write(std::string_view bytes);
   // Puts the text in place; true when the whole file was written.
   bool commit();
-  // Drops what was written; the target keeps its old contents (unless the
-  // writing was in place).
+  // Drops what was written; the target keeps its old contents.
   void abort();
+  // After a failed commit or an abort: the file was being written in place
+  // and its old contents could not be put back, so it holds neither.
+  bool damaged() const { return damaged_; }
 
  private:
+  bool open_target();
   bool open_temporary(const struct stat* old);
-  bool open_in_place(const struct stat& old);
+  bool open_in_place();
   bool put(std::string_view bytes);
   bool flush();
+  void undo();
+  void close();
 
-  int fd_ = -1;
+  std::optional<file_write_signals::SizeLimitAsError> size_limit_;
   std::string target_;
-  std::string temp_;  // empty when writing in place
+  struct stat old_ {};  // the file replaced, when there is one
+  TemporaryFile temporary_;
+  InPlaceWrite in_place_;
   std::string buffer_;
-  off_t written_ = 0;
+  bool open_ = false;
   bool failed_ = false;
+  bool damaged_ = false;
 };

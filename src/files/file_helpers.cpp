@@ -69,7 +69,13 @@ ReadRefusal read_refusal(std::string_view name) { return open_regular_file(name)
 
 bool file_exists(std::string_view name) { return read_refusal(name) == ReadRefusal::kNone; }
 
-bool write_file_atomically(std::string_view name, std::string_view content) {
+WriteOutcome write_file_outcome(std::string_view name, std::string_view content) {
   AtomicFileWriter writer;
-  return writer.open(name) && writer.write(content) && writer.commit();
+  if (writer.open(name) && writer.write(content) && writer.commit()) return WriteOutcome::kWritten;
+  writer.abort();
+  return writer.damaged() ? WriteOutcome::kDamaged : WriteOutcome::kNotWritten;
+}
+
+bool write_file_atomically(std::string_view name, std::string_view content) {
+  return write_file_outcome(name, content) == WriteOutcome::kWritten;
 }

@@ -42,8 +42,17 @@ ReadRefusal read_refusal(std::string_view name);
 // True when the named file is a regular file that can be opened for reading.
 bool file_exists(std::string_view name);
 
+// What became of a file written whole.
+enum class WriteOutcome {
+  kWritten,     // the file holds the new contents
+  kNotWritten,  // the file is as it was (or, if it was new, not there)
+  kDamaged,     // written in place, failed, and the old contents could not be put back
+};
+
 // Writes content to a temporary file beside the target and renames it over the
 // target, so a failed or interrupted write never destroys the file that was
-// there (see AtomicFileWriter for the cases written in place). False when the
-// file could not be written; the target is then untouched.
+// there (see AtomicFileWriter for the cases written in place).
+WriteOutcome write_file_outcome(std::string_view name, std::string_view content);
+
+// write_file_outcome, true only when the file was written.
 bool write_file_atomically(std::string_view name, std::string_view content);

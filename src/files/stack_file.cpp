@@ -74,7 +74,9 @@ void take_records(ArraySizes sizes, const StackFileRecords& records) {
 void save_stack_memory_file(std::string_view name) {
   show_screen_now();
   std::string text = format_stack_memory_file(calc.stack, calc.memory);
-  if (!write_file_atomically(skip_leading_blanks(name), text)) show_file_message(name, " cannot be written");
+  WriteOutcome outcome = write_file_outcome(skip_leading_blanks(name), text);
+  if (outcome == WriteOutcome::kNotWritten) show_file_message(name, " cannot be written");
+  if (outcome == WriteOutcome::kDamaged) show_file_message(name, " cannot be written and is damaged");
 }
 
 StackFileLoad load_stack_memory_file_outcome(std::string_view name) {

@@ -73,16 +73,20 @@ bool overwrite_confirmed(const std::string& name) {
 bool SaveMacroFile(MacroTable& table, std::string_view file_name) {
   screen().write("\nSave in more readable form (Y/n)? ");
   const MacroFileForm form = read_answer_key() == 'N' ? MacroFileForm::compact : MacroFileForm::readable;
-  bool written = false;
+  WriteOutcome outcome = WriteOutcome::kNotWritten;
   try {
     std::optional<std::string> text = file_text(table, form);
     if (!text) return false;
     show_screen_now();
-    written = write_file_atomically(file_name, *text);
+    outcome = write_file_outcome(file_name, *text);
   } catch (const std::bad_alloc&) {
-    written = false;
+    outcome = WriteOutcome::kNotWritten;
   }
-  if (!written) {
+  if (outcome == WriteOutcome::kDamaged) {
+    report_and_wait("Cannot write " + std::string(file_name) + "; the file is damaged.");
+    return false;
+  }
+  if (outcome != WriteOutcome::kWritten) {
     report_and_wait("Cannot write " + std::string(file_name) + ".");
     return false;
   }

@@ -371,4 +371,174 @@ TEST_F(WriteFileAtomically, AStreamedWriteReplacesTheFileOnlyAtCommit) {
   EXPECT_EQ(folder_entries(), std::vector<std::string>{"data"});
 }
 
+// Sets the file-size limit while it lives; the writer itself keeps SIGXFSZ
+// from ending the program.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    struct rlimit small = previous_;
+    small.rlim_cur = bytes;
+    set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  struct rlimit previous_ {};
+  bool set_ = false;
+};
+
+std::string numbered_text(char letter, std::size_t size) {
+  std::string text;
+  for (int line = 0; text.size() < size; ++line) text += letter + std::to_string(line) + "\n";
+  text.resize(size);
+  return text;
+}
+
+// A file written in place (here: it has two links) whose write fails part-way
+// gets its old contents back: never the start of the new text followed by the
+// rest of the old one.
+TEST_F(WriteFileAtomically, AFailedInPlaceWritePutsTheOldContentsBack) {
+  struct Case {
+    std::size_t old_size;
+    std::size_t new_size;
+    rlim_t limit;
+  };
+  const Case cases[] = {
+      {1000, 3000, 500},         // fails within the old contents
+      {1000, 3000, 2000},        // fails past their end
+      {300000, 400000, 250000},  // fails after several pieces
+      {300000, 100000, 50000},   // a shorter text that fails
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.old_size) + " bytes, then " + std::to_string(c.new_size) + " under " +
+                 std::to_string(c.limit));
+    std::filesystem::remove("second");
+    const std::string old_text = numbered_text('o', c.old_size);
+    write_bytes("first", old_text);
+    ASSERT_EQ(::link("first", "second"), 0);
+    WriteOutcome outcome;
+    {
+      FileSizeLimit limit(c.limit);
+      ASSERT_TRUE(limit.set());
+      outcome = write_file_outcome("first", numbered_text('n', c.new_size));
+    }
+    EXPECT_EQ(outcome, WriteOutcome::kNotWritten);
+    EXPECT_EQ(read_bytes("first"), old_text);
+    EXPECT_EQ(read_bytes("second"), old_text);
+    EXPECT_EQ(folder_entries(), (std::vector<std::string>{"first", "second"}));
+  }
+}
+
+// Dropped after some of it reached the file, an in-place write puts the old
+// contents back too.
+TEST_F(WriteFileAtomically, AnAbortedInPlaceWritePutsTheOldContentsBack) {
+  const std::string old_text = numbered_text('o', 300000);
+  write_bytes("first", old_text);
+  ASSERT_EQ(::link("first", "second"), 0);
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.open("first"));
+  const std::string piece(1000, 'n');
+  for (int i = 0; i < 200; ++i) ASSERT_TRUE(writer.write(piece));
+  EXPECT_NE(read_bytes("first"), old_text);  // written in place as it goes
+  writer.abort();
+  EXPECT_FALSE(writer.damaged());
+  EXPECT_EQ(read_bytes("first"), old_text);
+  EXPECT_EQ(read_bytes("second"), old_text);
+}
+
+// A file the user may write but not read cannot be kept: its failed in-place
+// write is told as damage, not as a file left as it was.
+TEST_F(WriteFileAtomically, AFailedInPlaceWriteThatCannotBeUndoneIsDamage) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand the file to an ordinary user";
+  ::chmod(dir_.path().c_str(), 0777);
+  write_bytes("blind", numbered_text('o', 3000));
+  ASSERT_EQ(::link("blind", "blind-2"), 0);
+  ASSERT_EQ(::chown("blind", 65534, 65534), 0);
+  ASSERT_EQ(::chmod("blind", 0200), 0);
+  WriteOutcome outcome;
+  {
+    OrdinaryUser user;
+    FileSizeLimit limit(1000);
+    outcome = write_file_outcome("blind", numbered_text('n', 5000));
+  }
+  EXPECT_EQ(outcome, WriteOutcome::kDamaged);
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"blind", "blind-2"}));
+}
+
+// A file of another user that the user may write keeps its owner and group:
+// it is written in place, where a new file would have been the user's (and
+// where a sticky folder would refuse the rename).
+TEST_F(WriteFileAtomically, AnotherUsersFileKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as an ordinary user";
+  for (mode_t folder_mode : {0777, 01777}) {
+    SCOPED_TRACE(folder_mode);
+    ::chmod(dir_.path().c_str(), folder_mode);
+    write_bytes("theirs", "old\n");
+    ASSERT_EQ(::chmod("theirs", 0666), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat("theirs", &before), 0);
+    bool written;
+    {
+      OrdinaryUser user;
+      written = write_file_atomically("theirs", "new\n");
+    }
+    EXPECT_TRUE(written);
+    EXPECT_EQ(read_bytes("theirs"), "new\n");
+    struct stat after {};
+    ASSERT_EQ(::stat("theirs", &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"theirs"});
+  }
+}
+
+// The temporary name stays within the longest name the folder takes.
+TEST_F(WriteFileAtomically, MakesAFileOfTheLongestName) {
+  const long longest = ::pathconf(".", _PC_NAME_MAX);
+  ASSERT_GT(longest, 20);
+  for (long length : {longest - 10, longest - 9, longest}) {
+    const std::string name(static_cast<std::size_t>(length), 'n');
+    SCOPED_TRACE(length);
+    ASSERT_TRUE(write_file_atomically(name, "made\n"));
+    ASSERT_TRUE(write_file_atomically(name, "replaced\n"));
+    EXPECT_EQ(read_bytes(name), "replaced\n");
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{name});
+    std::filesystem::remove(name);
+  }
+}
+
+// In a sticky folder that everyone may write, a link leads on only when it
+// belongs to the user or to the folder's owner (the protected_symlinks rule),
+// whatever the system's own setting.
+TEST_F(WriteFileAtomically, DoesNotFollowALinkPlantedInASharedFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant a link of another user";
+  fs::create_directory("shared");
+  ::chmod("shared", 01777);
+  write_bytes("target", "kept\n");
+  fs::create_symlink("../target", "shared/planted");
+  fs::create_symlink("../made", "shared/dangling");
+  fs::create_symlink("../own-target", "shared/own");
+  ASSERT_EQ(::lchown("shared/planted", 65534, 65534), 0);
+  ASSERT_EQ(::lchown("shared/dangling", 65534, 65534), 0);
+  EXPECT_FALSE(write_file_atomically("shared/planted", "new\n"));
+  EXPECT_FALSE(write_file_atomically("shared/dangling", "new\n"));
+  EXPECT_TRUE(write_file_atomically("shared/own", "new\n"));
+  EXPECT_EQ(read_bytes("target"), "kept\n");
+  EXPECT_FALSE(fs::exists("made"));
+  EXPECT_EQ(read_bytes("own-target"), "new\n");
+  for (const char* link : {"shared/planted", "shared/dangling", "shared/own"})
+    EXPECT_TRUE(fs::is_symlink(link));
+  // Not sticky: the same link leads on.
+  ::chmod("shared", 0777);
+  EXPECT_TRUE(write_file_atomically("shared/planted", "new\n"));
+  EXPECT_EQ(read_bytes("target"), "new\n");
+}
+
 }  // namespace
