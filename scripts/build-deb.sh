@@ -38,5 +38,7 @@ changes=$out/pelmora_${version}_${arch}.changes
 [ -f "$package" ] || { echo "dpkg-buildpackage made no $package"; exit 1; }
 
 say "lintian"
+start=$(date +%s)
 lintian --fail-on error "$changes"
+say "lintian done in $(($(date +%s) - start)) s"
 say "$package"
