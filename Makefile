@@ -5,8 +5,8 @@
 FUZZ_SECONDS ?= 30
 ARGS ?=
 
-.PHONY: run build test program-check unit-tests fuzz fuzz-smoke bench install clean \
-        setup-program setup-bench setup-test setup-style tidy format
+.PHONY: run build test program-check unit-tests fuzz fuzz-smoke bench install deb clean \
+        setup-program setup-bench setup-test setup-style setup-deb tidy format
 
 run: build
 	./build/release/pelmora $(ARGS)
@@ -51,7 +51,12 @@ format: setup-style
 install: build
 	cmake --install build/release
 
-setup-program setup-bench setup-test setup-style:
+# The Debian package, built by debhelper in a copy of the source under
+# build/deb/ and checked by lintian: build/deb/pelmora_VERSION_ARCH.deb.
+deb: setup-deb
+	bash scripts/build-deb.sh
+
+setup-program setup-bench setup-test setup-style setup-deb:
 	@bash scripts/setup.sh $(@:setup-%=%)
 
 clean:

@@ -5,6 +5,7 @@
 #   scripts/setup.sh bench     the same and Google Benchmark
 #   scripts/setup.sh test      everything the tests need as well
 #   scripts/setup.sh style     the test set and clang-tidy and clang-format
+#   scripts/setup.sh deb       the program set and the Debian packaging tools
 set -euo pipefail
 
 program=(make g++ cmake ninja-build)
@@ -13,13 +14,15 @@ bench=(libbenchmark-dev)
 # cli.large_table_memory measures the sanitizer build's memory.
 test=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev tmux time)
 style=(clang-tidy-14 clang-format-14 git)
+deb=(build-essential debhelper lintian)
 
 case "${1:-test}" in
   program) packages=("${program[@]}") ;;
   bench) packages=("${program[@]}" "${bench[@]}") ;;
   test) packages=("${program[@]}" "${test[@]}") ;;
   style) packages=("${program[@]}" "${test[@]}" "${style[@]}") ;;
-  *) echo "usage: $0 program|bench|test|style" >&2; exit 2 ;;
+  deb) packages=("${program[@]}" "${deb[@]}") ;;
+  *) echo "usage: $0 program|bench|test|style|deb" >&2; exit 2 ;;
 esac
 
 missing=()

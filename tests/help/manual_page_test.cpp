@@ -1,5 +1,5 @@
-// The installed manual page must keep up with the program's options and say
-// where the files and keys are described.
+// The installed manual page, configured from doc/pelmora.1.in, must keep up
+// with the program's options and say where the files and keys are described.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace {
 
 std::string manual_page() {
-  std::ifstream in(std::string(PELMORA_SOURCE_DIR) + "/doc/pelmora.1");
+  std::ifstream in(std::string(PELMORA_BINARY_DIR) + "/pelmora.1");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -18,7 +18,7 @@ std::string manual_page() {
 
 TEST(ManualPage, HasTheUsualSectionsAndEveryOption) {
   const std::string page = manual_page();
-  ASSERT_FALSE(page.empty()) << "doc/pelmora.1 is missing";
+  ASSERT_FALSE(page.empty()) << "pelmora.1, made from doc/pelmora.1.in, is missing";
   for (const char* needed :
        {".TH PELMORA 1", ".SH NAME", ".SH SYNOPSIS", ".SH OPTIONS", ".SH KEYS", ".SH FILES", ".SH EXAMPLES",
         ".SH EXIT STATUS", "\n.BI \\-a", "\n.BI \\-s", "\n.BI \\-m", "\n.BI \\-e", "\n.B \\-\\-help"}) {
