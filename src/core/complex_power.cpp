@@ -12,6 +12,8 @@
 
 namespace {
 
+Complex power_of(Complex base, Complex exponent);
+
 Complex power_of_zero(Complex exponent) {
   if (exponent.real() > 0.0) return {0.0, 0.0};
   if (exponent.real() == 0.0 && exponent.imag() == 0.0) return {1.0, 0.0};
@@ -66,6 +68,49 @@ std::optional<Complex> multiplied_power(Complex base, Complex exponent) {
   return n < 0 ? accurate_inverse(r) : r;
 }
 
+// i^k·v.
+Complex quarter_turns(Complex v, long long k) {
+  switch (((k % 4) + 4) % 4) {
+    case 1: return {-v.imag(), v.real()};
+    case 2: return -v;
+    case 3: return {v.imag(), -v.real()};
+    default: return v;
+  }
+}
+
+// A base on an axis off the positive reals, y = |y|·e^(iπh) with h = ±1/2
+// or, for a negative real y, ±1 by the sign of the zero imaginary part:
+// y^(t + i·s) = exp(t·ln|y| − s·πh)·e^(i·(π·t·h + s·ln|y|)). The whole and
+// quarter turns of the angle are taken from t·h exactly, so that what is
+// left keeps its digits also where it is far below π, and a part that is
+// exactly 0 comes out so: (−1)^0.5 is i. Empty for other bases.
+std::optional<Complex> power_of_axis_base(Complex base, Complex exponent) {
+  double a = base.real(), b = base.imag();
+  double h = 0.0;
+  if (b == 0.0 && a < 0.0)
+    h = std::signbit(b) ? -1.0 : 1.0;
+  else if (a == 0.0)
+    h = b > 0.0 ? 0.5 : -0.5;
+  else
+    return {};
+  PreciseComplexLog l = precise_log(base);  // l.im is π·h
+  double t = exponent.real(), s = exponent.imag();
+  DoubleDouble wr = dd_sub(dd_mul(l.re, t), dd_mul(l.im, s));
+  double r = std::remainder(t * h, 2.0);  // exact, in [−1, 1]
+  double q = std::nearbyint(2.0 * r);
+  double f = r - 0.5 * q;  // exact, in [−1/4, 1/4]
+  DoubleDouble rest = dd_add(dd_mul(kDdPi, f), dd_mul(l.re, s));
+  Complex v = exp_of_precise(wr, rest);
+  if (s == 0.0) {
+    // A real power's modulus |y|^t straight from pow: exact where it is
+    // exact, so that (−4)^2.5 is 32i.
+    double m = std::pow(std::fabs(a) + std::fabs(b), t);
+    Complex turn = exp_of_precise({0.0, 0.0}, rest);
+    if (std::isnormal(m)) v = {m * turn.real(), m * turn.imag()};
+  }
+  return without_negative_zero(quarter_turns(v, static_cast<long long>(q)));
+}
+
 // b·v/a with one rounding in the quotient, for the θ·v of a base a + i·b
 // close to the real axis, θ = b/a: θ itself may lie far below the smallest
 // double while b·v/a does not.
@@ -97,21 +142,11 @@ std::optional<Complex> power_near_real_axis(Complex base, Complex exponent) {
   double a = base.real(), b = base.imag();
   if (b == 0.0 || !(std::fabs(b) < kLinearRatio * std::fabs(a))) return {};
   if (!(std::abs(exponent) <= kLargestLinearExponent)) return {};
-  Complex p = complex_power({a, std::copysign(0.0, b)}, exponent);
+  Complex p = power_of({a, std::copysign(0.0, b)}, exponent);
   if (!is_finite(p)) return p;
   Complex q = accurate_multiply(exponent, p);
   if (!is_finite(q)) return {};
   return Complex{p.real() - ratio_product(b, q.imag(), a), p.imag() + ratio_product(b, q.real(), a)};
-}
-
-// i^k·v.
-Complex quarter_turns(Complex v, long long k) {
-  switch (((k % 4) + 4) % 4) {
-    case 1: return {-v.imag(), v.real()};
-    case 2: return -v;
-    case 3: return {v.imag(), -v.real()};
-    default: return v;
-  }
 }
 
 // An integer power of a base close to the imaginary axis: y^n = i^n·(−i·y)^n,
@@ -125,13 +160,14 @@ std::optional<Complex> integer_power_near_imaginary_axis(Complex base, Complex e
   return quarter_turns(*p, static_cast<long long>(n));
 }
 
-}  // namespace
-
-Complex complex_power(Complex base, Complex exponent) {
+// y^x with the sign of a zero imaginary part of y choosing the side of the
+// cut, for the paths above that approach the negative real axis from a side.
+Complex power_of(Complex base, Complex exponent) {
   if (is_zero(base)) return power_of_zero(exponent);
   if (!is_finite(base) || !is_finite(exponent)) return std::exp(exponent * std::log(base));
   if (is_real_power(base, exponent)) return {std::pow(base.real(), exponent.real()), 0.0};
   if (std::optional<Complex> p = multiplied_power(base, exponent)) return *p;
+  if (std::optional<Complex> p = power_of_axis_base(base, exponent)) return *p;
   if (std::optional<Complex> p = power_near_real_axis(base, exponent)) return *p;
   if (std::optional<Complex> p = integer_power_near_imaginary_axis(base, exponent)) return *p;
 
@@ -141,4 +177,10 @@ Complex complex_power(Complex base, Complex exponent) {
   DoubleDouble wr = dd_sub(dd_mul(l.re, xr), dd_mul(l.im, xi));
   DoubleDouble wi = dd_add(dd_mul(l.im, xr), dd_mul(l.re, xi));
   return exp_of_precise(wr, wi);
+}
+
+}  // namespace
+
+Complex complex_power(Complex base, Complex exponent) {
+  return power_of(without_negative_zero(base), without_negative_zero(exponent));
 }

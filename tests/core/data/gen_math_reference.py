@@ -12,10 +12,12 @@ the imaginary part. The three-operand commands have three results (new x, y,
 z), every other command one (new x). All numbers are C hexadecimal floats.
 
 The cases are chosen where complex arithmetic tends to go wrong: cancellation
-between products, operands near branch points and on branch cuts (the sign of
-a zero part choosing the side), and operands near both ends of the double
-range. Cases whose true result leaves the double range, or whose guard value
-is below 1e-100, are left out.
+between products, operands near branch points and on branch cuts, and
+operands near both ends of the double range. A zero part is zero whatever its
+sign, and on a cut the true value is that of the function's defining formula
+with principal square roots and logarithms (angles in (-pi, pi]). Cases whose
+true result leaves the double range, or whose guard value is below 1e-100, are
+left out.
 """
 
 import math
@@ -27,7 +29,6 @@ import mpmath
 mpmath.mp.prec = 2000
 DBL_MAX = mpmath.mpf(sys.float_info.max)
 THRESHOLD = mpmath.mpf("1e-100")
-TINY = mpmath.mpf(2) ** -5000  # stands for a signed zero on a branch cut
 
 rnd = random.Random(20240604)
 
@@ -36,17 +37,6 @@ rnd = random.Random(20240604)
 
 def exact(v):
     return mpmath.mpf(v)
-
-
-def on_cut(z):
-    """The complex value of (re, im) with each zero part replaced by a tiny
-    number of the same sign: the limit from the side the zero selects."""
-    re, im = z
-    def part(p):
-        if p == 0.0:
-            return -TINY if math.copysign(1.0, p) < 0 else TINY
-        return exact(p)
-    return mpmath.mpc(part(re), part(im))
 
 
 def plain(z):
@@ -268,7 +258,7 @@ def gen_power():
     cases += [((10.0, 0.0), (2.0, 0.0)), ((0.5, 0.0), (-1.0, 0.0)), ((2.0, 0.0), (0.0, 1.0)),
               ((0.0, 1.0), (0.0, 1.0)), ((1e10, 0.0), (1.0 + 2.0 ** -52, 0.0))]
     for x, y in cases:
-        w = plain(x) * mpmath.log(on_cut(y))
+        w = plain(x) * mpmath.log(plain(y))
         if abs(w) > 1000:
             continue
         emit("pow", [x, y], [mpmath.exp(w)])
@@ -323,7 +313,7 @@ def gen_power_factor():
         if modulus(plain(x)) < THRESHOLD:
             continue
         y = rand_complex(-3, 3) if rnd.random() < 0.7 else (100.0, 0.0)
-        px, py = on_cut(x), plain(y)
+        px, py = plain(x), plain(y)
         phi = mpmath.acos(px)
         emit("ptos", [x, y], [py * (1 + 1j * mpmath.tan(phi))])
         emit("stos", [x, y], [py * (plain(x) + 1j * mpmath.sin(phi))])
@@ -398,6 +388,40 @@ def function_cases(kind):
     return cases
 
 
+def formula_atan(z):
+    """atan z = (1/(2i))·ln((1 + iz)/(1 − iz)) with the principal logarithm."""
+    return mpmath.log((1 + 1j * z) / (1 - 1j * z)) / 2j
+
+
+def formula_asin(z):
+    return -1j * mpmath.log(1j * z + mpmath.sqrt(1 - z * z))
+
+
+def formula_acos(z):
+    return -1j * mpmath.log(z + 1j * mpmath.sqrt(1 - z * z))
+
+
+def principal(name, f, z):
+    """f(z), and on the imaginary axis beyond ±i the value of the formula for
+    atan, which is π/2 on both sides where mpmath takes −π/2 below −i."""
+    if name == "atan" and z.real == 0 and abs(z.imag) > 1:
+        return formula_atan(z)
+    return f(z)
+
+
+def check_cut_conventions():
+    """mpmath's asin, acos and atan agree with the defining formulas on their
+    cuts (atan through principal()), evaluated exactly."""
+    for v in (2, -2, 1e6, -1e-6 - 1):
+        for g, formula in ((mpmath.asin, formula_asin), (mpmath.acos, formula_acos)):
+            z = mpmath.mpc(v, 0)
+            assert abs(g(z) - formula(z)) < mpmath.mpf(2) ** -1900 * abs(formula(z))
+        z = mpmath.mpc(0, v)
+        assert abs(principal("atan", mpmath.atan, z) - formula_atan(z)) < mpmath.mpf(2) ** -1900
+    assert principal("atan", mpmath.atan, mpmath.mpc(0, 2)).real > 0
+    assert principal("atan", mpmath.atan, mpmath.mpc(0, -2)).real > 0
+
+
 FUNCTIONS = [
     ("sin", "trig", mpmath.sin, False),
     ("cos", "trig", mpmath.cos, False),
@@ -424,8 +448,7 @@ def gen_functions():
                 continue
             if name == "atan" and x in ((0.0, 1.0), (0.0, -1.0)):
                 continue
-            z = on_cut(x) if has_cuts else plain(x)
-            emit(name, [x], [f(z)])
+            emit(name, [x], [principal(name, f, plain(x))])
 
 
 # ---------------------------------------------------------------- parts far apart
@@ -495,7 +518,46 @@ def gen_far_apart():
         emit("pow", [x, y], [mpmath.exp(w)])
 
 
+# ---------------------------------------------------------------- zero parts and cuts
+
+def gen_cut_values():
+    """Operands on the branch cuts with a zero part of either sign: both give
+    the value of the defining formula, which for asin and acos beyond +1 is
+    the value from below the axis, and for atan beyond ±i is π/2."""
+    def both_signs(re, im):
+        return [(re, im), (re if re != 0.0 else -0.0, im if im != 0.0 else -0.0)]
+    for v in (-4.0, -1.0, -1e-50, -1e250):
+        for x in both_signs(v, 0.0):
+            for name, kind, f, _ in FUNCTIONS:
+                if name in ("sqrt", "ln", "log", "db"):
+                    emit(name, [x], [principal(name, f, plain(x))])
+    arcs = [(2.0, 0.0), (-2.0, 0.0), (-4.0, 0.0), (1.5, 0.0), (1e300, 0.0), (-1e-15 - 1.0, 0.0),
+            (0.0, 2.0), (0.0, -2.0), (0.0, 1e300), (0.0, -1.0 - 2.0 ** -52)]
+    for re, im in arcs:
+        for x in both_signs(re, im):
+            for name, kind, f, _ in FUNCTIONS:
+                if kind == "arc":
+                    emit(name, [x], [principal(name, f, plain(x))])
+    # a negative real base to a real power: on the cut of the logarithm
+    powers = [(0.5, 0.0), (1.5, 0.0), (-0.5, 0.0), (2.5, 0.0), (1.0 / 3.0, 0.0), (0.25, 0.0),
+              (-7.5, 0.0), (1e-300, 0.0), (100.5, 0.0), (0.5, 1e-300)]
+    for x in powers:
+        for base in (-1.0, -4.0, -8.0, -0.3):
+            for y in both_signs(base, 0.0):
+                for xx in both_signs(*x):
+                    w = plain(xx) * mpmath.log(plain(y))
+                    emit("pow", [xx, y], [mpmath.exp(w)])
+    # power factors beyond ±1 meet the cut of acos
+    for v in (2.0, -2.0, 1.25, -1e5, 1e5):
+        for x in both_signs(v, 0.0):
+            for y in ((100.0, 0.0), (3.0, -4.0)):
+                px, py = plain(x), plain(y)
+                phi = mpmath.acos(px)
+                emit("ptos", [x, y], [py * (1 + 1j * mpmath.tan(phi))])
+                emit("stos", [x, y], [py * (px + 1j * mpmath.sin(phi))])
+
 def main():
+    check_cut_conventions()
     gen_add_subtract()
     gen_multiply()
     gen_square()
@@ -508,6 +570,7 @@ def main():
     gen_phasors()
     gen_functions()
     gen_far_apart()
+    gen_cut_values()
     print("# Generated by gen_math_reference.py; see there for the format.")
     print("\n".join(lines))
 
