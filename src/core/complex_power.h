@@ -11,6 +11,7 @@
 // part of either operand counts as +0: a negative real base has angle π, and
 // a part of a power of a base on an axis that is exactly 0 comes out so
 // ((−1)^0.5 is exactly i).
-// Other integer powers up to 64 are multiplied out, each part correctly
-// rounded.
+// Integer powers up to 64 (and larger ones of short operands) come out with
+// every part that is a normal double within a few ulp, nearly all of them
+// correctly rounded.
 Complex complex_power(Complex base, Complex exponent);

@@ -77,6 +77,23 @@ TEST(ComplexPower, NegativeRealBaseHasAnglePiOnBothSidesOfItsZero) {
   }
 }
 
+// Integer powers keep a part far below the other: every part that is a
+// normal double within a few ulp of the true value (worked out exactly).
+TEST(ComplexPower, IntegerPowersKeepSmallParts) {
+  const PowerCase cases[] = {
+      {{1e-100, 1e-300}, {-3, 0}, {9.999999999999999e+299, -3e+100}},
+      {{11.437037485092549, 1.4693512307318672e-320},
+       {40, 0},
+       {2.1505115565892503e+42, 1.1051312217857782e-277}},
+      {{3, 4}, {-100, 0}, {6.656985019740009e-72, 1.265901457185229e-70}},
+  };
+  for (const PowerCase& c : cases) {
+    Complex got = complex_power(c.base, c.exponent);
+    EXPECT_NEAR(got.real(), c.want.real(), 4 * ulp(c.want.real())) << c.base << "^" << c.exponent;
+    EXPECT_NEAR(got.imag(), c.want.imag(), 4 * ulp(c.want.imag())) << c.base << "^" << c.exponent;
+  }
+}
+
 TEST(DivisionGuard, ThresholdIsInclusiveAndNotANumberIsRefused) {
   EXPECT_TRUE(guard_allows(Complex{1e-100, 0}));
   EXPECT_TRUE(guard_allows(Complex{0, -1e-100}));
