@@ -6,6 +6,11 @@
 
 using Complex = std::complex<double>;
 
+// v with each zero part made +0. The screen shows no sign of a zero, so no
+// result may depend on it: every function with a branch cut reads its
+// operands through this, and a zero part always lies on the side of +0.
+inline Complex without_negative_zero(Complex v) { return {v.real() + 0.0, v.imag() + 0.0}; }
+
 // The principal argument in (-pi, pi]: 0 for zero, and a zero imaginary part
 // counts as +0 whatever its sign, so a negative real value has angle +pi.
 inline double principal_argument(Complex z) {

@@ -7,6 +7,11 @@
 // Special values: 0 to a power with Re x > 0 is 0; 0 to the power 0 is 1; 0
 // to a power with Re x < 0 is (inf, 0); 0 to a purely imaginary power has no
 // limit and gives (nan, nan). A real base to a real power (the base positive
-// or the power an integer) is real, its imaginary part exactly 0. Other
-// integer powers up to 64 are multiplied out, each part correctly rounded.
+// or the power an integer) is real, its imaginary part exactly 0. A zero
+// part of either operand counts as +0: a negative real base has angle π, and
+// a part of a power of a base on an axis that is exactly 0 comes out so
+// ((−1)^0.5 is exactly i).
+// Integer powers up to 64 (and larger ones of short operands) come out with
+// every part that is a normal double within a few ulp, nearly all of them
+// correctly rounded.
 Complex complex_power(Complex base, Complex exponent);

@@ -8,6 +8,7 @@
 #include "core/division_guard.h"
 #include "core/network_math.h"
 #include "core/power_factor.h"
+#include "core/principal_functions.h"
 
 namespace {
 
@@ -105,14 +106,8 @@ Complex tangent(Complex v) { return std::tan(v); }
 Complex hyperbolic_sine(Complex v) { return std::sinh(v); }
 Complex hyperbolic_cosine(Complex v) { return std::cosh(v); }
 Complex hyperbolic_tangent(Complex v) { return std::tanh(v); }
-Complex arc_sine(Complex v) { return std::asin(v); }
-Complex arc_cosine(Complex v) { return std::acos(v); }
-Complex arc_tangent(Complex v) { return std::atan(v); }
-Complex natural_log(Complex v) { return std::log(v); }
-Complex common_log(Complex v) { return std::log10(v); }
-Complex decibels(Complex v) { return 20.0 * std::log10(v); }
+Complex decibels(Complex v) { return 20.0 * principal_log10(v); }
 Complex exponential(Complex v) { return std::exp(v); }
-Complex square_root(Complex v) { return std::sqrt(v); }
 // The phasors take the angle from Re x alone.
 Complex degrees_to_phasor(Complex v) { return unit_phasor(v.real() * kPi / 180.0); }
 Complex radians_to_phasor(Complex v) { return unit_phasor(v.real()); }
@@ -141,15 +136,15 @@ constexpr MathCommand kMathCommands[] = {
     {"sinh", apply<hyperbolic_sine>},
     {"cosh", apply<hyperbolic_cosine>},
     {"tanh", apply<hyperbolic_tangent>},
-    {"asin", apply<arc_sine>},
-    {"acos", apply<arc_cosine>},
-    {"atan", apply<arc_tangent>},
-    {"ln", apply_guarded<natural_log>},
-    {"log", apply_guarded<common_log>},
+    {"asin", apply<principal_asin>},
+    {"acos", apply<principal_acos>},
+    {"atan", apply<principal_atan>},
+    {"ln", apply_guarded<principal_log>},
+    {"log", apply_guarded<principal_log10>},
     {"db", apply_guarded<decibels>},
     {"exp", apply<exponential>},
     {"sqr", apply<accurate_square>},
-    {"sqrt", apply<square_root>},
+    {"sqrt", apply<principal_sqrt>},
     {"inv", apply_guarded<accurate_inverse>},
 };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/complex_arith.h"
 #include "core/double_double.h"
+#include "core/exact_complex.h"
 #include "core/precise_complex.h"
 #include "core/scaled_complex.h"
 
@@ -75,14 +75,16 @@ double modulus(Complex v) { return std::hypot(v.real(), v.imag()); }
 
 Complex parallel_combination(Complex x, Complex y) {
   if (!is_finite(x) || !is_finite(y)) return (x * y) / (x + y);
-  // small·(large/(x + y)): the ratio is at least 1/2, so nothing underflows
-  // that the result does not, however far apart x and y are.
-  Complex small = x, large = y;
-  if (larger_part(small) > larger_part(large)) std::swap(small, large);
-  // Halving keeps x + y finite near the top of the range; it is exact there.
-  if (larger_part(large) >= 0x1p+1020)
-    return accurate_multiply(small, accurate_divide(large * 0.5, x * 0.5 + y * 0.5));
-  return accurate_multiply(small, accurate_divide(large, x + y));
+  // x·y·conj(x + y) / |x + y|² in integers: a sum x + y in which one
+  // operand's digits fall below the other's last place, and products that
+  // cancel, keep every digit, so each part is rounded only once.
+  int e = common_unit_exponent({x, y});
+  ExactComplex a = exact_at_exponent(x, e);
+  ExactComplex b = exact_at_exponent(y, e);
+  ExactComplex sum = a + b;
+  BigInteger divisor = norm(sum);
+  if (divisor.is_zero()) return (x * y) / (x + y);
+  return round_quotient(a * b * conjugate(sum), divisor, e);
 }
 
 ComplexTriple star_to_delta(Complex x, Complex y, Complex z) {

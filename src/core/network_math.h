@@ -1,8 +1,9 @@
 #pragma once
 // Impedance networks: two impedances in parallel and the star-delta
-// transformations. Each works on mantissas and exponents (scaled_complex.h),
-// so operands near either end of the double range give finite results
-// wherever the true result is finite.
+// transformations. The parallel combination is worked out in integers
+// (exact_complex.h), the transformations on mantissas and exponents
+// (scaled_complex.h), so operands near either end of the double range give
+// finite results wherever the true result is finite.
 
 #include "core/complex.h"
 
@@ -12,7 +13,7 @@ struct ComplexTriple {
   Complex z;
 };
 
-// x·y/(x + y), computed as a·(b/(x + y)) with a the smaller of x and y.
+// x·y/(x + y), each part rounded once from the exact value.
 Complex parallel_combination(Complex x, Complex y);
 
 // With S = x·y + y·z + z·x: (S/x, S/y, S/z). S is summed from exact products.

@@ -5,9 +5,11 @@
 #include "core/complex_arith.h"
 
 Complex sin_of_acos(Complex x) {
-  // 1 − x is formed part by part so that the sign of a zero imaginary part
-  // turns over, as it must for the side of the cut to stay the same.
-  Complex one_minus{1.0 - x.real(), -x.imag()};
+  // With every zero imaginary part +0 (0 − Im x is +0 for either zero), the
+  // two roots' angles add up to that of the principal √(1 − x²), which is
+  // sin(acos x) for the exact formula, also on the real axis beyond ±1.
+  x = without_negative_zero(x);
+  Complex one_minus{1.0 - x.real(), 0.0 - x.imag()};
   Complex one_plus{1.0 + x.real(), x.imag()};
   return accurate_multiply(std::sqrt(one_minus), std::sqrt(one_plus));
 }

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Bound{"+", Measure::kEachPart, 0.5}, Bound{"_", Measure::kEachPart, 0.5},
                       Bound{"*", Measure::kEachPart, 2.0}, Bound{"sqr", Measure::kEachPart, 2.0},
                       Bound{"/", Measure::kEachPart, 2.5}, Bound{"inv", Measure::kEachPart, 2.5},
-                      Bound{"||", Measure::kModulus, 3.0}, Bound{"pow", Measure::kEachPart, 4.0},
+                      Bound{"||", Measure::kEachPart, 1.0}, Bound{"pow", Measure::kEachPart, 4.0},
                       Bound{"sqrt", Measure::kEachPart, 2.5}, Bound{"ln", Measure::kEachPart, 2.5},
                       Bound{"exp", Measure::kEachPart, 2.5}, Bound{"sin", Measure::kEachPart, 2.5},
                       Bound{"cos", Measure::kEachPart, 2.5}, Bound{"sinh", Measure::kEachPart, 2.5},

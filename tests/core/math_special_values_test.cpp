@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/script_keyboard.h"
@@ -16,6 +18,7 @@
 #include "core/math_commands.h"
 #include "core/network_math.h"
 #include "core/power_factor.h"
+#include "core/principal_functions.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 bool same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+double ulp(double v) { return v == 0.0 ? std::numeric_limits<double>::denorm_min() : std::fabs(v) * 0x1p-52; }
 
 struct PowerCase {
   Complex base, exponent, want;
@@ -56,12 +61,37 @@ TEST(ComplexPower, SpecialValuesAreExact) {
   }
 }
 
-TEST(ComplexPower, NegativeRealBaseTakesTheSideOfItsZeroSign) {
-  Complex above = complex_power({-4, 0.0}, {0.5, 0});
-  Complex below = complex_power({-4, -0.0}, {0.5, 0});
-  EXPECT_NEAR(above.imag(), 2.0, 1e-15);
-  EXPECT_NEAR(below.imag(), -2.0, 1e-15);
-  EXPECT_NEAR(above.real(), 0.0, 1e-15);
+// A negative real base has angle π whatever the sign of its zero imaginary
+// part, and the parts of its powers that are 0 or whole come out exactly.
+TEST(ComplexPower, NegativeRealBaseHasAnglePiOnBothSidesOfItsZero) {
+  const PowerCase cases[] = {
+      {{-4, 0.0}, {0.5, 0}, {0, 2}},       {{-4, -0.0}, {0.5, 0}, {0, 2}},
+      {{-1, -0.0}, {0.5, 0}, {0, 1}},      {{-1, -0.0}, {1.5, 0}, {0, -1}},
+      {{-1, 0.0}, {-0.5, 0}, {0, -1}},     {{-4, -0.0}, {2.5, -0.0}, {0, 32}},
+      {{-0.25, -0.0}, {0.5, 0}, {0, 0.5}}, {{-1, -0.0}, {0.5, -0.0}, {0, 1}},
+  };
+  for (const PowerCase& c : cases) {
+    Complex got = complex_power(c.base, c.exponent);
+    EXPECT_TRUE(same(got.real(), c.want.real()) && same(got.imag(), c.want.imag()))
+        << c.base << "^" << c.exponent << " gave " << got;
+  }
+}
+
+// Integer powers keep a part far below the other: every part that is a
+// normal double within a few ulp of the true value (worked out exactly).
+TEST(ComplexPower, IntegerPowersKeepSmallParts) {
+  const PowerCase cases[] = {
+      {{1e-100, 1e-300}, {-3, 0}, {9.999999999999999e+299, -3e+100}},
+      {{11.437037485092549, 1.4693512307318672e-320},
+       {40, 0},
+       {2.1505115565892503e+42, 1.1051312217857782e-277}},
+      {{3, 4}, {-100, 0}, {6.656985019740009e-72, 1.265901457185229e-70}},
+  };
+  for (const PowerCase& c : cases) {
+    Complex got = complex_power(c.base, c.exponent);
+    EXPECT_NEAR(got.real(), c.want.real(), 4 * ulp(c.want.real())) << c.base << "^" << c.exponent;
+    EXPECT_NEAR(got.imag(), c.want.imag(), 4 * ulp(c.want.imag())) << c.base << "^" << c.exponent;
+  }
 }
 
 TEST(DivisionGuard, ThresholdIsInclusiveAndNotANumberIsRefused) {
@@ -87,12 +117,13 @@ TEST(NetworkGuards, MagnitudesNeitherOverflowNorUnderflow) {
   EXPECT_EQ(delta_guard_magnitude({1, 2}, {-1, -2}, {0, 0}), 0.0);
 }
 
-// √(1 − x)·√(1 + x) must be sin(acos x) on both sides of every cut.
-TEST(PowerFactor, SinOfAcosAgreesWithTheComposedFunctionsOnBothSidesOfTheCuts) {
+// √(1 − x)·√(1 + x) must be sin(acos x) for the principal acos everywhere,
+// also on the cuts, where a zero part of either sign counts as +0.
+TEST(PowerFactor, SinOfAcosAgreesWithTheComposedFunctionsAlsoOnTheCuts) {
   const Complex points[] = {{2, 0.0},   {2, -0.0},    {-2, 0.0}, {-2, -0.0}, {0.3, 0.0}, {0.3, -0.0},
                             {1e5, 0.0}, {-1e5, -0.0}, {0.5, 2},  {-3, -4},   {0.0, 0.5}, {-0.0, -7}};
   for (Complex x : points) {
-    Complex want = std::sin(std::acos(x));
+    Complex want = std::sin(principal_acos(x));
     Complex got = sin_of_acos(x);
     EXPECT_NEAR(got.real(), want.real(), 1e-12 * std::abs(want)) << x;
     EXPECT_NEAR(got.imag(), want.imag(), 1e-12 * std::abs(want)) << x;
@@ -106,6 +137,124 @@ TEST(PowerFactor, TinyFactorKeepsItsDigits) {
   Complex a = power_from_apparent_power({1, 0}, {1e-50, 0});
   EXPECT_DOUBLE_EQ(a.real(), 1e-50);
   EXPECT_DOUBLE_EQ(a.imag(), 1.0);
+}
+
+// The screen shows no sign of a zero, so no command may depend on it: every
+// way of signing the zero parts of the operands gives the same result.
+class ZeroSigns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_calc_state();
+    use_keyboard(std::make_unique<ScriptKeyboard>());
+    ASSERT_TRUE(allocate_arrays(5, 5));
+  }
+
+  struct Outcome {
+    std::optional<MathOutcome> outcome;
+    Complex x, y, z;
+  };
+
+  Outcome run(const char* word, const std::vector<Complex>& operands) {
+    clear_stack();
+    for (std::size_t i = 0; i < operands.size(); ++i) calc.stack[i] = operands[i];
+    std::optional<MathOutcome> o = run_math_command(word);
+    return {o, calc.stack[0], calc.stack[1], calc.stack[2]};
+  }
+
+  static bool same_value(Complex a, Complex b) {
+    return same(a.real(), b.real()) && same(a.imag(), b.imag());
+  }
+
+  // The operands with the zero parts chosen by the bits of signs made −0.
+  static std::vector<Complex> signed_zeros(std::vector<Complex> operands, unsigned signs) {
+    unsigned bit = 0;
+    for (Complex& v : operands) {
+      if (v.real() == 0.0) v.real((signs >> bit++) & 1 ? -0.0 : 0.0);
+      if (v.imag() == 0.0) v.imag((signs >> bit++) & 1 ? -0.0 : 0.0);
+    }
+    return operands;
+  }
+
+  static unsigned zero_parts(const std::vector<Complex>& operands) {
+    unsigned n = 0;
+    for (Complex v : operands) n += (v.real() == 0.0) + (v.imag() == 0.0);
+    return n;
+  }
+
+  void expect_independent_of_zero_signs(const char* word, const std::vector<Complex>& operands) {
+    Outcome first = run(word, signed_zeros(operands, 0));
+    for (unsigned signs = 1; signs < (1u << zero_parts(operands)); ++signs) {
+      std::vector<Complex> variant = signed_zeros(operands, signs);
+      Outcome o = run(word, variant);
+      EXPECT_TRUE(o.outcome == first.outcome && same_value(o.x, first.x) && same_value(o.y, first.y) &&
+                  same_value(o.z, first.z))
+          << word << " of x = " << variant[0] << (variant.size() > 1 ? ", y = " : "")
+          << (variant.size() > 1 ? variant[1] : Complex{}) << " gave " << o.x << " where all +0 gave "
+          << first.x;
+    }
+  }
+};
+
+TEST_F(ZeroSigns, NoResultDependsOnTheSignOfAZeroPart) {
+  // On and beside every cut: the negative reals, the reals beyond ±1, the
+  // imaginary axis beyond ±i, and zero itself.
+  const std::vector<Complex> values = {{-4, 0},  {2, 0},      {-2, 0},  {0, 2},    {0, -2}, {0.5, 0},
+                                       {0, 0.5}, {-1e150, 0}, {1.5, 0}, {-0.3, 0}, {0, 0},  {3, -4}};
+  const char* one_operand[] = {"sin", "cos", "tan", "sinh", "cosh", "tanh", "asin", "acos", "atan",
+                               "ln",  "log", "db",  "exp",  "sqr",  "sqrt", "inv",  "dtoa", "rtoa"};
+  for (const char* word : one_operand)
+    for (Complex x : values) expect_independent_of_zero_signs(word, {x});
+  for (const char* word : {"*", "/", "+", "_", "pow", "||", "ptos", "stos"})
+    for (Complex x : values)
+      for (Complex y : values) expect_independent_of_zero_signs(word, {x, y});
+  for (const char* word : {"ytodelta", "deltatoy"})
+    for (Complex x : values) expect_independent_of_zero_signs(word, {x, {2, 0}, {0, -3}});
+}
+
+struct CutCase {
+  const char* word;
+  Complex x, y;
+  Complex want;  // the formula's value, exactly or correctly rounded
+};
+
+// On a cut each function gives its formula's value evaluated exactly with
+// principal roots and logarithms (angles in (−π, π]); for the arc functions
+// that is asin z = −i·ln(iz + √(1 − z²)), acos z = −i·ln(z + i·√(1 − z²)),
+// atan z = (1/(2i))·ln((1 + iz)/(1 − iz)).
+TEST_F(ZeroSigns, OnACutEachFunctionGivesItsFormulasValue) {
+  const double kHalfPi = kPi / 2;
+  const CutCase cases[] = {
+      {"sqrt", {-4, -0.0}, {}, {0, 2}},
+      {"sqrt", {-1, -0.0}, {}, {0, 1}},
+      {"ln", {-4, -0.0}, {}, {1.3862943611198906, kPi}},
+      {"ln", {-1, -0.0}, {}, {0, kPi}},
+      {"log", {-1, -0.0}, {}, {0, 1.3643763538418414}},
+      {"db", {-1, -0.0}, {}, {0, 27.287527076836827}},
+      {"asin", {-4, -0.0}, {}, {-kHalfPi, 2.0634370688955603}},
+      {"asin", {2, 0.0}, {}, {kHalfPi, -1.3169578969248168}},
+      {"asin", {2, -0.0}, {}, {kHalfPi, -1.3169578969248168}},
+      {"asin", {-2, 0.0}, {}, {-kHalfPi, 1.3169578969248168}},
+      {"acos", {2, 0.0}, {}, {0, 1.3169578969248168}},
+      {"acos", {2, -0.0}, {}, {0, 1.3169578969248168}},
+      {"acos", {-2, -0.0}, {}, {kPi, -1.3169578969248168}},
+      {"atan", {0.0, 2}, {}, {kHalfPi, 0.5493061443340549}},
+      {"atan", {-0.0, 2}, {}, {kHalfPi, 0.5493061443340549}},
+      {"atan", {-0.0, -2}, {}, {kHalfPi, -0.5493061443340549}},
+      {"pow", {0.5, 0}, {-1, -0.0}, {0, 1}},
+      {"pow", {0.5, 0}, {-1, 0.0}, {0, 1}},
+      {"ptos", {2, 0.0}, {100, 0}, {13.397459621556136, 0}},
+      {"stos", {2, 0.0}, {100, 0}, {26.794919243112272, 0}},
+      {"stos", {2, -0.0}, {100, 0}, {26.794919243112272, 0}},
+      {"ptos", {-2, -0.0}, {100, 0}, {186.60254037844388, 0}},
+      {"stos", {-2, -0.0}, {100, 0}, {-373.20508075688775, 0}},
+  };
+  for (const CutCase& c : cases) {
+    Outcome o = run(c.word, {c.x, c.y});
+    EXPECT_NEAR(o.x.real(), c.want.real(), 2 * ulp(c.want.real()))
+        << c.word << " of " << c.x << ", y " << c.y;
+    EXPECT_NEAR(o.x.imag(), c.want.imag(), 2 * ulp(c.want.imag()))
+        << c.word << " of " << c.x << ", y " << c.y;
+  }
 }
 
 TEST(MathCommandWords, EveryWordIsKnownAndNothingElse) {

@@ -37,6 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "(-8.6873703685369e+301, 1.4066660433933e-148) = 8.6873703685369e+301 @ 180 degre"},
         SmallPartCase{"quotient",
                       "-1.5636938601046704e-119,-6.3206464747383452e245<enter>0,-6.9190033863847641e24/",
-                      "(9.1351978338038e+220, -2.2599986916927e-144) = 9.1351978338038e+220 @ 0 degrees"}));
+                      "(9.1351978338038e+220, -2.2599986916927e-144) = 9.1351978338038e+220 @ 0 degrees"},
+        // The sum x + y loses y below its last place; the exact sum does not.
+        SmallPartCase{
+            "parallel",
+            "1.8578872904810988e42<enter>-3.3580856512809762e142,1.0696546598211001e-35<enter>||<enter>",
+            "(1.8578872904811e+42, 3.2741515447887e-236) = 1.8578872904811e+42 @ 0 degrees"},
+        SmallPartCase{"integer power", "1e-100,1e-300<enter>-3<enter>pow<enter>",
+                      "(1e+300, -3e+100) = 1e+300 @ -0 degrees"},
+        SmallPartCase{"integer power of a subnormal part",
+                      "11.437037485092549,1.4693512307318672e-320<enter>40<enter>pow<enter>",
+                      "(2.1505115565893e+42, 1.1051312217858e-277) = 2.1505115565893e+42 @ 0 degrees"}));
 
 }  // namespace

@@ -12,22 +12,24 @@ the imaginary part. The three-operand commands have three results (new x, y,
 z), every other command one (new x). All numbers are C hexadecimal floats.
 
 The cases are chosen where complex arithmetic tends to go wrong: cancellation
-between products, operands near branch points and on branch cuts (the sign of
-a zero part choosing the side), and operands near both ends of the double
-range. Cases whose true result leaves the double range, or whose guard value
-is below 1e-100, are left out.
+between products, operands near branch points and on branch cuts, and
+operands near both ends of the double range. A zero part is zero whatever its
+sign, and on a cut the true value is that of the function's defining formula
+with principal square roots and logarithms (angles in (-pi, pi]). Cases whose
+true result leaves the double range, or whose guard value is below 1e-100, are
+left out.
 """
 
 import math
 import random
 import sys
+from fractions import Fraction
 
 import mpmath
 
 mpmath.mp.prec = 2000
 DBL_MAX = mpmath.mpf(sys.float_info.max)
 THRESHOLD = mpmath.mpf("1e-100")
-TINY = mpmath.mpf(2) ** -5000  # stands for a signed zero on a branch cut
 
 rnd = random.Random(20240604)
 
@@ -36,17 +38,6 @@ rnd = random.Random(20240604)
 
 def exact(v):
     return mpmath.mpf(v)
-
-
-def on_cut(z):
-    """The complex value of (re, im) with each zero part replaced by a tiny
-    number of the same sign: the limit from the side the zero selects."""
-    re, im = z
-    def part(p):
-        if p == 0.0:
-            return -TINY if math.copysign(1.0, p) < 0 else TINY
-        return exact(p)
-    return mpmath.mpc(part(re), part(im))
 
 
 def plain(z):
@@ -268,7 +259,7 @@ def gen_power():
     cases += [((10.0, 0.0), (2.0, 0.0)), ((0.5, 0.0), (-1.0, 0.0)), ((2.0, 0.0), (0.0, 1.0)),
               ((0.0, 1.0), (0.0, 1.0)), ((1e10, 0.0), (1.0 + 2.0 ** -52, 0.0))]
     for x, y in cases:
-        w = plain(x) * mpmath.log(on_cut(y))
+        w = plain(x) * mpmath.log(plain(y))
         if abs(w) > 1000:
             continue
         emit("pow", [x, y], [mpmath.exp(w)])
@@ -323,7 +314,7 @@ def gen_power_factor():
         if modulus(plain(x)) < THRESHOLD:
             continue
         y = rand_complex(-3, 3) if rnd.random() < 0.7 else (100.0, 0.0)
-        px, py = on_cut(x), plain(y)
+        px, py = plain(x), plain(y)
         phi = mpmath.acos(px)
         emit("ptos", [x, y], [py * (1 + 1j * mpmath.tan(phi))])
         emit("stos", [x, y], [py * (plain(x) + 1j * mpmath.sin(phi))])
@@ -398,6 +389,40 @@ def function_cases(kind):
     return cases
 
 
+def formula_atan(z):
+    """atan z = (1/(2i))·ln((1 + iz)/(1 − iz)) with the principal logarithm."""
+    return mpmath.log((1 + 1j * z) / (1 - 1j * z)) / 2j
+
+
+def formula_asin(z):
+    return -1j * mpmath.log(1j * z + mpmath.sqrt(1 - z * z))
+
+
+def formula_acos(z):
+    return -1j * mpmath.log(z + 1j * mpmath.sqrt(1 - z * z))
+
+
+def principal(name, f, z):
+    """f(z), and on the imaginary axis beyond ±i the value of the formula for
+    atan, which is π/2 on both sides where mpmath takes −π/2 below −i."""
+    if name == "atan" and z.real == 0 and abs(z.imag) > 1:
+        return formula_atan(z)
+    return f(z)
+
+
+def check_cut_conventions():
+    """mpmath's asin, acos and atan agree with the defining formulas on their
+    cuts (atan through principal()), evaluated exactly."""
+    for v in (2, -2, 1e6, -1e-6 - 1):
+        for g, formula in ((mpmath.asin, formula_asin), (mpmath.acos, formula_acos)):
+            z = mpmath.mpc(v, 0)
+            assert abs(g(z) - formula(z)) < mpmath.mpf(2) ** -1900 * abs(formula(z))
+        z = mpmath.mpc(0, v)
+        assert abs(principal("atan", mpmath.atan, z) - formula_atan(z)) < mpmath.mpf(2) ** -1900
+    assert principal("atan", mpmath.atan, mpmath.mpc(0, 2)).real > 0
+    assert principal("atan", mpmath.atan, mpmath.mpc(0, -2)).real > 0
+
+
 FUNCTIONS = [
     ("sin", "trig", mpmath.sin, False),
     ("cos", "trig", mpmath.cos, False),
@@ -424,8 +449,7 @@ def gen_functions():
                 continue
             if name == "atan" and x in ((0.0, 1.0), (0.0, -1.0)):
                 continue
-            z = on_cut(x) if has_cuts else plain(x)
-            emit(name, [x], [f(z)])
+            emit(name, [x], [principal(name, f, plain(x))])
 
 
 # ---------------------------------------------------------------- parts far apart
@@ -495,7 +519,136 @@ def gen_far_apart():
         emit("pow", [x, y], [mpmath.exp(w)])
 
 
+# ---------------------------------------------------------------- zero parts and cuts
+
+def gen_cut_values():
+    """Operands on the branch cuts with a zero part of either sign: both give
+    the value of the defining formula, which for asin and acos beyond +1 is
+    the value from below the axis, and for atan beyond ±i is π/2."""
+    def both_signs(re, im):
+        return [(re, im), (re if re != 0.0 else -0.0, im if im != 0.0 else -0.0)]
+    for v in (-4.0, -1.0, -1e-50, -1e250):
+        for x in both_signs(v, 0.0):
+            for name, kind, f, _ in FUNCTIONS:
+                if name in ("sqrt", "ln", "log", "db"):
+                    emit(name, [x], [principal(name, f, plain(x))])
+    arcs = [(2.0, 0.0), (-2.0, 0.0), (-4.0, 0.0), (1.5, 0.0), (1e300, 0.0), (-1e-15 - 1.0, 0.0),
+            (0.0, 2.0), (0.0, -2.0), (0.0, 1e300), (0.0, -1.0 - 2.0 ** -52)]
+    for re, im in arcs:
+        for x in both_signs(re, im):
+            for name, kind, f, _ in FUNCTIONS:
+                if kind == "arc":
+                    emit(name, [x], [principal(name, f, plain(x))])
+    # a negative real base to a real power: on the cut of the logarithm
+    powers = [(0.5, 0.0), (1.5, 0.0), (-0.5, 0.0), (2.5, 0.0), (1.0 / 3.0, 0.0), (0.25, 0.0),
+              (-7.5, 0.0), (1e-300, 0.0), (100.5, 0.0), (0.5, 1e-300)]
+    for x in powers:
+        for base in (-1.0, -4.0, -8.0, -0.3):
+            for y in both_signs(base, 0.0):
+                for xx in both_signs(*x):
+                    w = plain(xx) * mpmath.log(plain(y))
+                    emit("pow", [xx, y], [mpmath.exp(w)])
+    # power factors beyond ±1 meet the cut of acos
+    for v in (2.0, -2.0, 1.25, -1e5, 1e5):
+        for x in both_signs(v, 0.0):
+            for y in ((100.0, 0.0), (3.0, -4.0)):
+                px, py = plain(x), plain(y)
+                phi = mpmath.acos(px)
+                emit("ptos", [x, y], [py * (1 + 1j * mpmath.tan(phi))])
+                emit("stos", [x, y], [py * (px + 1j * mpmath.sin(phi))])
+
+
+# ---------------------------------------------------------------- exact rational truths
+
+def exact_pair(z):
+    return Fraction(z[0]), Fraction(z[1])
+
+
+def complex_of(re, im):
+    return mpmath.mpc(mpmath.mpf(re.numerator) / re.denominator, mpmath.mpf(im.numerator) / im.denominator)
+
+
+def gaussian_multiply(u, v):
+    return u[0] * v[0] - u[1] * v[1], u[0] * v[1] + u[1] * v[0]
+
+
+def gaussian_power(u, n):
+    result = (Fraction(1), Fraction(0))
+    for _ in range(abs(n)):
+        result = gaussian_multiply(result, u)
+    if n < 0:
+        d = result[0] ** 2 + result[1] ** 2
+        result = (result[0] / d, -result[1] / d)
+    return result
+
+
+def gen_parallel_parts():
+    """|| where the parts lie far apart, the sum of the two operands loses one
+    of them in its last place, or the operands nearly cancel: every part is an
+    ordinary double, known here exactly."""
+    rng = random.Random(20250301)
+    cases = [((-3.3580856512809762e142, 1.0696546598211001e-35), (1.8578872904810988e42, -0.0))]
+    for _ in range(40):
+        cases.append((far_apart(rng, (-320, -100), (100, 154)),
+                      (rng.choice([-1, 1]) * 10.0 ** rng.uniform(-60, 60), rng.choice([0.0, -0.0]))))
+        cases.append((far_apart(rng, (-320, -200), (-10, 10)), far_apart(rng, (-320, -200), (-10, 10))))
+        cases.append((far_apart(rng, (-300, -100), (0, 200)), far_apart(rng, (-300, -100), (0, 200))))
+        x = far_apart(rng, (-300, -30), (-20, 20))
+        e = 1 + rng.choice([-1, 1]) * rng.choice([1e-15, 1e-10, 1e-5])
+        cases.append((x, (-x[0] * e, -x[1] * rng.choice([1.0, e]))))
+    for x, y in cases:
+        px, py = exact_pair(x), exact_pair(y)
+        s = (px[0] + py[0], px[1] + py[1])
+        norm = s[0] ** 2 + s[1] ** 2
+        if norm < Fraction(1, 10 ** 200):
+            continue
+        p = gaussian_multiply(px, py)
+        n = gaussian_multiply(p, (s[0], -s[1]))
+        emit("||", [x, y], [complex_of(n[0] / norm, n[1] / norm)])
+
+
+def gen_integer_powers():
+    """Integer powers whose small parts a normwise method loses: bases close
+    to an axis, with a subnormal part, or whose power nearly cancels in one
+    part; and long powers of short bases. The truths are exact."""
+    rng = random.Random(20250302)
+    cases = [((-3.0, 0.0), (1e-100, 1e-300)), ((40.0, 0.0), (11.437037485092549, 1.4693512307318672e-320))]
+    for _ in range(60):
+        n = rng.randint(-64, 64)
+        reach = 300.0 / max(abs(n), 1)
+        a = rng.choice([-1, 1]) * 10.0 ** rng.uniform(-reach, reach)
+        b = rng.choice([-1, 1]) * abs(a) * 10.0 ** rng.uniform(-330, 0)
+        y = (a, b) if rng.random() < 0.6 else (b, a)
+        cases.append(((float(n), 0.0), y))
+    for _ in range(20):  # a subnormal part
+        n = rng.randint(-64, 64)
+        a = rng.choice([-1, 1]) * 10.0 ** rng.uniform(-2, 2)
+        b = rng.choice([-1, 1]) * 10.0 ** rng.uniform(-323.5, -308)
+        cases.append(((float(n), 0.0), (a, b) if rng.random() < 0.6 else (b, a)))
+    for _ in range(40):  # n·θ close to a multiple of π/2: one part of the power nearly cancels
+        n = rng.choice([-1, 1]) * rng.randint(3, 64)
+        k = rng.randint(1, 4 * abs(n) - 1)
+        theta = k * math.pi / (2 * abs(n))
+        r = 10.0 ** rng.uniform(-3, 3) / 1.0
+        cases.append(((float(n), 0.0), (r * math.cos(theta), r * math.sin(theta))))
+    for _ in range(20):  # short bases, long powers
+        n = rng.choice([-1, 1]) * rng.randint(65, 400)
+        y = rng.choice([(1.0, 1.0), (3.0, 4.0), (1.0, -2.0), (5.0, 12.0), (0.5, 0.75), (-1.0, 3.0)])
+        cases.append(((float(n), 0.0), y))
+    for x, y in cases:
+        n = int(x[0])
+        py = exact_pair(y)
+        if py == (0, 0):
+            continue
+        # |y|^n outside the double range: no power to check
+        if abs(n) * abs(math.log10(math.hypot(*y))) > 305:
+            continue
+        p = gaussian_power(py, n)
+        emit("pow", [x, y], [complex_of(*p)])
+
+
 def main():
+    check_cut_conventions()
     gen_add_subtract()
     gen_multiply()
     gen_square()
@@ -508,6 +661,9 @@ def main():
     gen_phasors()
     gen_functions()
     gen_far_apart()
+    gen_cut_values()
+    gen_parallel_parts()
+    gen_integer_powers()
     print("# Generated by gen_math_reference.py; see there for the format.")
     print("\n".join(lines))
 
