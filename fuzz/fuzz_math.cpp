@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/math_commands.h"
+#include "app/command_table.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/calc_state.h"
 #include "core/complex_power.h"
 #include "core/division_guard.h"
-#include "core/math_commands.h"
+#include "app/command_table.h"
 #include "core/network_math.h"
 #include "core/power_factor.h"
 
