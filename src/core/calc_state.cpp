@@ -71,12 +71,6 @@ void recall_memory(std::string_view text) {
   if (register_number(text, n)) stack_push(calc.memory[n]);
 }
 
-std::optional<SizeRefusal> array_size_refusal(int stack_entries, int memory_registers) {
-  if (stack_entries < 1 || stack_entries > kMaxEntries) return SizeRefusal::kStack;
-  if (memory_registers < 1 || memory_registers > kMaxEntries) return SizeRefusal::kMemory;
-  return std::nullopt;
-}
-
 bool allocate_arrays(int stack_entries, int memory_registers) {
   free_arrays();
   if (array_size_refusal(stack_entries, memory_registers)) return false;

@@ -62,18 +62,11 @@ StackFileLoad report_refusal(std::string_view name, ReadRefusal refusal) {
   return StackFileLoad::kMissing;
 }
 
-// The sizes have been checked, so the new arrays can always be had.
-void take_records(ArraySizes sizes, const StackFileRecords& records) {
-  allocate_arrays(sizes.stack_entries, sizes.memory_registers);
-  std::copy(records.memory.begin(), records.memory.end(), calc.memory.begin());
-  std::copy(records.stack.begin(), records.stack.end(), calc.stack.begin());
-}
-
 }  // namespace
 
 void save_stack_memory_file(std::string_view name) {
   show_screen_now();
-  std::string text = format_stack_memory_file(calc.stack, calc.memory);
+  std::string text = format_stack_memory_file(calc.values());
   if (!write_file_atomically(skip_leading_blanks(name), text)) show_file_message(name, " cannot be written");
 }
 
@@ -101,7 +94,7 @@ StackFileLoad load_stack_memory_file_outcome(std::string_view name) {
     show_sizes_unavailable(name, *sizes);
     return StackFileLoad::kSizesUnavailable;
   }
-  take_records(*sizes, records);
+  calc.values() = values_of_records(*sizes, std::move(records));
   return StackFileLoad::kLoaded;
 }
 
