@@ -198,9 +198,9 @@ const Command kCommands[] = {
     act("getstackdisplaysize", Group::kDisplay, Effect::kValues, "Push the number of stack entries shown",
         [](MacroTable&) { push_real(calc.stack_display_size); }),
     act("h", Group::kDisplay, Effect::kNothing, "Open the help browser",
-        [](MacroTable&) { show_help_browser(); }),
+        [](MacroTable&) { show_help_browser(calc.memory_size); }),
     act("?", Group::kDisplay, Effect::kNothing, "Open the help browser",
-        [](MacroTable&) { show_help_browser(); }),
+        [](MacroTable&) { show_help_browser(calc.memory_size); }),
     act("q", Group::kDisplay, Effect::kNothing, "Quit the program",
         [](MacroTable&) {}),  // the command loop ends on it
 
@@ -231,10 +231,10 @@ const Command kCommands[] = {
 
 // Tried in this order: the file forms before the register forms.
 const PrefixForm kPrefixForms[] = {
-    {">>", 3, [](std::string_view text) { save_stack_memory_file(text.substr(2)); }, "name", Effect::kNothing,
-     Group::kFiles, "Write the stack and the memory to the file name"},
-    {"<<", 3, [](std::string_view text) { load_stack_memory_file(text.substr(2)); }, "name", Effect::kValues,
-     Group::kFiles, "Read the stack and the memory from the file name"},
+    {">>", 3, [](std::string_view text) { save_stack_memory_file(calc.values(), text.substr(2)); }, "name",
+     Effect::kNothing, Group::kFiles, "Write the stack and the memory to the file name"},
+    {"<<", 3, [](std::string_view text) { load_stack_memory_file(calc.values(), text.substr(2)); }, "name",
+     Effect::kValues, Group::kFiles, "Read the stack and the memory from the file name"},
     {"<", 1, [](std::string_view text) { recall_memory(text); }, "n", Effect::kValues, Group::kMemory,
      "Push memory register n"},
     {">", 1, [](std::string_view text) { store_memory(text); }, "n", Effect::kValues, Group::kMemory,

@@ -1,5 +1,6 @@
 #include "core/calc_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_scan.h"
@@ -45,6 +46,12 @@ bool resize_stack(int n) {
   return true;
 }
 bool resize_memory(int n) { return resize_array(calc.memory, calc.memory_size, n); }
+
+void settle_stack_display_size() {
+  // Lowered to 0 it would be outside its range once a stack exists again.
+  if (calc.stack_size < 1) return;
+  calc.stack_display_size = std::min(calc.stack_display_size, calc.stack_size);
+}
 
 int integer_from_x() {
   double re = calc.stack_size > 0 ? stack_x().real() : 0.0;

@@ -26,6 +26,12 @@ void clear_memory();
 bool resize_stack(int n);
 bool resize_memory(int n);
 
+// Lowers stack_display_size to stack_size when it is larger, for good: after
+// the stack has shrunk and grown again the setting stays at the smaller size.
+// The command loop does it before each screen it draws (or lets off unseen).
+// Nothing without a stack.
+void settle_stack_display_size();
+
 // The integer argument of a command: the real part of x truncated toward zero,
 // clamped to the 16-bit range.
 int integer_from_x();

@@ -8,7 +8,6 @@
 
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
-#include "core/calc_state.h"
 #include "display/size_refusal_text.h"
 #include "files/file_helpers.h"
 #include "files/line_reader.h"
@@ -64,13 +63,13 @@ StackFileLoad report_refusal(std::string_view name, ReadRefusal refusal) {
 
 }  // namespace
 
-void save_stack_memory_file(std::string_view name) {
+void save_stack_memory_file(const CalcValues& values, std::string_view name) {
   show_screen_now();
-  std::string text = format_stack_memory_file(calc.values());
+  std::string text = format_stack_memory_file(values);
   if (!write_file_atomically(skip_leading_blanks(name), text)) show_file_message(name, " cannot be written");
 }
 
-StackFileLoad load_stack_memory_file_outcome(std::string_view name) {
+StackFileLoad load_stack_memory_file_outcome(CalcValues& values, std::string_view name) {
   show_screen_now();
   ReadableFile opened = open_regular_file(skip_leading_blanks(name));
   if (!opened.file) return report_refusal(name, opened.refusal);
@@ -94,10 +93,10 @@ StackFileLoad load_stack_memory_file_outcome(std::string_view name) {
     show_sizes_unavailable(name, *sizes);
     return StackFileLoad::kSizesUnavailable;
   }
-  calc.values() = values_of_records(*sizes, std::move(records));
+  values = values_of_records(*sizes, std::move(records));
   return StackFileLoad::kLoaded;
 }
 
-bool load_stack_memory_file(std::string_view name) {
-  return load_stack_memory_file_outcome(name) == StackFileLoad::kLoaded;
+bool load_stack_memory_file(CalcValues& values, std::string_view name) {
+  return load_stack_memory_file_outcome(values, name) == StackFileLoad::kLoaded;
 }
