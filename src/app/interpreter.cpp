@@ -6,8 +6,7 @@
 #include "app/command_table.h"
 #include "app/division_refusal.h"
 #include "console/ascii.h"
-#include "console/console.h"
-#include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 #include "core/calc_state.h"
 
 namespace {
@@ -33,10 +32,7 @@ void run_command(std::string_view text, MacroTable& table) {
 }
 
 // A command that runs out of memory is abandoned; the program goes on.
-void report_out_of_memory() {
-  screen().write("\nNot enough memory to finish the command.  Hit any key to continue..");
-  wait_key();
-}
+void report_out_of_memory() { tell_and_wait({"\nNot enough memory to finish the command.  ", kHitAnyKey}); }
 
 }  // namespace
 

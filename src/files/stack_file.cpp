@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 #include "display/size_refusal_text.h"
 #include "files/file_helpers.h"
 #include "files/line_reader.h"
@@ -19,12 +19,7 @@ namespace {
 // The file messages share one shape: the name as typed, what is wrong with the
 // file, and a request to hit a key.
 void show_file_message(std::string_view name, std::string_view problem) {
-  Screen& s = screen();
-  s.write("\n\n");
-  s.write(name);
-  s.write(problem);
-  s.write("\n\nHit any key to continue..\n");
-  wait_key();
+  tell_and_wait({"\n\n", name, problem, "\n\n", kHitAnyKey, "\n"});
 }
 
 bool array_sizes_fit(ArraySizes sizes) {
@@ -39,11 +34,8 @@ void show_sizes_unavailable(std::string_view name, ArraySizes sizes) {
   if (s.column() != 1) s.write("\n");
   if (std::optional<SizeRefusal> refusal = array_size_refusal(sizes.stack_entries, sizes.memory_registers))
     write_size_refusal(*refusal);
-  s.write("Cannot allocate enough memory for stack and memory from file ");
-  s.write(name);
-  s.write("\n");
-  s.write("File is not loaded.  Hit any key to continue.. ");
-  wait_key();
+  tell_and_wait({"Cannot allocate enough memory for stack and memory from file ", name,
+                 "\nFile is not loaded.  ", kHitAnyKey, " "});
   s.write("\n");
 }
 

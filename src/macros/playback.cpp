@@ -5,6 +5,7 @@
 #include "console/ascii.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 #include "macros/recording.h"
 
 namespace {
@@ -12,10 +13,9 @@ namespace {
 TMacro* macro_in(MacroTable& table, int slot) { return table.macros[static_cast<std::size_t>(slot)].get(); }
 
 void refuse_circular_call(KeyCode key) {
-  screen().write("\nAttempt to use circular definition on key \"" + KeyCodeToName(key) +
-                 "\". This is ignored \nHit any key to continue .. ");
-  read_whole_key();
-  flush_keyboard();
+  tell_and_wait({"\nAttempt to use circular definition on key \"", KeyCodeToName(key),
+                 "\". This is ignored \nHit any key to continue .. "},
+                KeysAhead::kDiscardAfter);
 }
 
 // The next body character outside any comment, or the '$' that closes one
