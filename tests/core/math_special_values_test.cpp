@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "app/command_table.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
 #include "core/complex_power.h"
 #include "core/division_guard.h"
-#include "app/command_table.h"
 #include "core/network_math.h"
 #include "core/power_factor.h"
 
