@@ -26,7 +26,7 @@ constexpr double kValues[] = {1234.5678, 1.0 / 3, 1e-300, 1.7976931348623157e308
 void BM_format_number(benchmark::State& state) {
   set_format(static_cast<NumberFormat>(state.range(1)), static_cast<int>(state.range(2)));
   const double v = kValues[state.range(0)];
-  for (auto _ : state) benchmark::DoNotOptimize(format_number(v));
+  for (auto _ : state) benchmark::DoNotOptimize(format_number(v, calc.settings()));
 }
 BENCHMARK(BM_format_number)
     ->ArgNames({"value", "format", "P"})
@@ -44,7 +44,8 @@ BENCHMARK(BM_format_number)
 void BM_format_stack_entry(benchmark::State& state) {
   set_format(NumberFormat::kGeneral, 3);
   const Complex z{3.25, -4.5};
-  for (auto _ : state) benchmark::DoNotOptimize(format_cartesian(z) + " = " + format_polar(z));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(format_cartesian(z, calc.settings()) + " = " + format_polar(z, calc.settings()));
 }
 BENCHMARK(BM_format_stack_entry);
 
@@ -56,7 +57,7 @@ void BM_draw_screen(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) calc.stack[i] = {i * 1.5, std::sin(i)};
   calc.stack_display_size = static_cast<int>(state.range(1));
   MacroTable table;
-  for (auto _ : state) draw_screen(table);
+  for (auto _ : state) draw_screen(table, calc);
   free_arrays();
 }
 BENCHMARK(BM_draw_screen)
@@ -78,7 +79,7 @@ void BM_draw_screen_and_frame(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     calc.stack[0] = {++step * 0.5, 1.0};  // each pass shows a new x
-    draw_screen(table);
+    draw_screen(table, calc);
     benchmark::DoNotOptimize(writer.frame(screen()));
   }
   free_arrays();

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <memory>
 
+#include "app/command_table.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/math_commands.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ void require_arrays_exist() {
 StackFileLoad load_scratch() {
   // Keys for any message that waits; running out would end the run.
   use_keyboard(std::make_unique<ScriptKeyboard>(std::string(4, 'k')));
-  return load_stack_memory_file_outcome(scratch_path());
+  return load_stack_memory_file_outcome(calc.values(), scratch_path());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a folder that its own folder may not use.
+# Fails when a source file includes a folder that its own folder may not use,
+# or when a subsystem or view names the global calculator state.
 # The allowed edges are the table below: each folder, then the folders under it
 # that it may include. A folder may always include itself.
 set -euo pipefail
@@ -34,4 +35,30 @@ while IFS= read -r -d '' file; do
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | tr '\n' '\0')
 
 [ $status -eq 0 ] && echo "layers: every include points down"
-exit $status
+
+# The subsystems and views are handed the part of the calculator state they
+# need: they neither include the header of the global (core/calc_state.h) nor
+# name it, and no header of core passes that header on to them.
+state_status=0
+global_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*"core/calc_state\.h"'
+for folder in display files macros amort help; do
+  while IFS= read -r -d '' file; do
+    if grep -q "$global_include" "$file"; then
+      echo "$file includes core/calc_state.h: $folder is handed the state, it does not reach for it"
+      state_status=1
+    fi
+    # The identifier calc outside line comments.
+    if sed 's|//.*$||' "$file" | grep -qE '(^|[^A-Za-z0-9_])calc([^A-Za-z0-9_]|$)'; then
+      echo "$file names the global calc: $folder is handed the state, it does not reach for it"
+      state_status=1
+    fi
+  done < <(find "$folder" -name '*.h' -print0 -o -name '*.cpp' -print0)
+done
+while IFS= read -r -d '' header; do
+  if grep -q "$global_include" "$header"; then
+    echo "$header includes core/calc_state.h: only source files may"
+    state_status=1
+  fi
+done < <(find core -name '*.h' -print0)
+[ $state_status -eq 0 ] && echo "state: the subsystems and views do not name the global state"
+[ $status -eq 0 ] && [ $state_status -eq 0 ]

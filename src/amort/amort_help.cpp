@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 
 namespace {
 
@@ -93,7 +94,6 @@ void show_amortization_help() {
   if (!wait_next_screen()) return;
   show_page(kExamplePage);
   screen().move_to(1, 25);
-  screen().write("Hit any key to leave help..");
-  wait_key();
+  tell_and_wait("Hit any key to leave help..");
   screen().clear();
 }

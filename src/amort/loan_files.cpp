@@ -8,6 +8,7 @@
 #include "amort/loan_data_file.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 #include "files/atomic_file_writer.h"
 #include "files/file_helpers.h"
 
@@ -18,10 +19,7 @@ namespace {
 constexpr std::size_t kMostDataFileBytes = std::size_t{64} * 1024;
 
 void report_file_problem(std::string_view name, std::string_view problem) {
-  screen().write(name);
-  screen().write(problem);
-  screen().write("\n   Hit any key to continue..");
-  wait_key();
+  tell_and_wait({name, problem, "\n   ", kHitAnyKey});
 }
 
 // A typed file name, or nothing when it is too long (reported). The console

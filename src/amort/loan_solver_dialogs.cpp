@@ -1,7 +1,7 @@
 #include "amort/loan_solver_dialogs.h"
 
 #include "console/console.h"
-#include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ bool solve_into(Loan& loan, double Loan::*field, const Solution& solution) {
 }
 
 void show_rate_caution() {
-  screen().write("\n\nCAUTION, this might be a bad result for interest.. hit any key to continue");
-  wait_key();
+  tell_and_wait("\n\nCAUTION, this might be a bad result for interest.. hit any key to continue");
   screen().clear();
 }
 
@@ -52,9 +51,5 @@ bool solve_rate(Loan& loan, RateMode mode) {
 }
 
 void report_loan_error(std::string_view message) {
-  Screen& s = screen();
-  s.put('\n');
-  s.write(message);
-  s.write("\nHit any key to continue ..");
-  wait_key();
+  tell_and_wait({"\n", message, "\nHit any key to continue .."});
 }

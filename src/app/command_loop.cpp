@@ -4,6 +4,7 @@
 #include "app/interpreter.h"
 #include "app/unseen_frame.h"
 #include "console/keyboard_helpers.h"
+#include "core/calc_state.h"
 #include "core/number_entry.h"
 #include "macros/playback.h"
 
@@ -45,7 +46,11 @@ void command_loop(MacroTable& table) {
       table.StopPlay();
       state.pending_macro_key = 0;
     }
-    state.screen_unseen = redraw_allowed(table) && !draw_screen_unless_unseen(state, table);
+    const bool redraw = redraw_allowed(table);
+    // The screen shows no more stack entries than there are, and the setting
+    // stays lowered: done before every screen, also one let off unseen.
+    if (redraw) settle_stack_display_size();
+    state.screen_unseen = redraw && !draw_screen_unless_unseen(state, table);
     // A line that a macro's last '}' ended is dropped here even while the call
     // it closed waits to start, so that line runs once.
     if (state.last_key_from_macro && !MacroHasCharactersLeft(table)) state.entry_line.clear();

@@ -1,17 +1,7 @@
 #include "app/division_refusal.h"
 
 #include "console/console.h"
-
-namespace {
-
-// The key that ends the message comes from the keyboard itself, never from a
-// playing macro, so that a macro cannot run past a refused step unseen. An
-// extended key is read whole, so that its code does not reach the entry line.
-void wait_for_one_key() {
-  if (keyboard().read_byte() == 0) keyboard().read_byte();
-}
-
-}  // namespace
+#include "console/tell_user.h"
 
 void report_division_error() {
   Screen& s = screen();
@@ -22,7 +12,8 @@ void report_division_error() {
   s.write("\n");
   s.write("        OPERATION IGNORED\n\n");
   s.write("\n");
-  s.write("                   hit any key to continue...");
-  wait_for_one_key();
+  // The key comes from the keyboard itself, so that a macro cannot run past a
+  // refused step unseen.
+  tell_and_wait("                   hit any key to continue...", KeysAhead::kKeep);
   s.clear();
 }

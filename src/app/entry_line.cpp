@@ -37,7 +37,7 @@ KeyCode read_entry_line(CommandLoopState& state, MacroTable& table) {
     if (state.last_key_from_macro && !MacroRunning(table))
       key = kEsc;
     else
-      key = NextKey(table);
+      key = NextKey(table, calc.macro_speed());
     state.last_key_from_macro = key == '}' || MacroRunning(table);
 
     if (key == kEsc) {

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "display/draw_screen.h"
-#include "display/stack_view.h"
+#include "core/calc_state.h"
 #include "macros/macro_screen.h"
 
 namespace {
@@ -92,10 +91,7 @@ bool frame_unseen(const CommandLoopState& state, const MacroTable& table) {
 }
 
 bool draw_screen_unless_unseen(const CommandLoopState& state, const MacroTable& table) {
-  if (frame_unseen(state, table)) {
-    settle_stack_display_size();
-    return false;
-  }
-  draw_screen(table);
+  if (frame_unseen(state, table)) return false;
+  draw_screen(table, calc);
   return true;
 }

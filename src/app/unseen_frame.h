@@ -11,9 +11,10 @@
 // pass starts with flush_keyboard, which on such input reads nothing, and
 // then draws (or is let off by the same rule): draw_screen begins by
 // clearing every cell and the cursor and then depends only on the calculator
-// state. Skipping changes no state (the stack view's lowering of
-// stack_display_size is still done), so every screen that is drawn, the one
-// left at the end of input included, is the one the full drawing gives. The
+// state. Drawing changes no state (the command loop lowers
+// stack_display_size before a pass draws or is let off), so skipping changes
+// none either, and every screen that is drawn, the one left at the end of
+// input included, is the one the full drawing gives. The
 // echo of such a pass's line would be cleared by the same next drawing, so it
 // is left out too.
 
@@ -24,6 +25,6 @@
 // before anything reads the screen.
 bool frame_unseen(const CommandLoopState& state, const MacroTable& table);
 
-// draw_screen and true, unless frame_unseen; then only what drawing changes
-// in the calculator state is done, and the entry line need not be echoed.
+// draw_screen and true, unless frame_unseen; then nothing is drawn and the
+// entry line need not be echoed.
 bool draw_screen_unless_unseen(const CommandLoopState& state, const MacroTable& table);

@@ -1,5 +1,6 @@
 #include "core/calc_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_scan.h"
@@ -46,6 +47,12 @@ bool resize_stack(int n) {
 }
 bool resize_memory(int n) { return resize_array(calc.memory, calc.memory_size, n); }
 
+void settle_stack_display_size() {
+  // Lowered to 0 it would be outside its range once a stack exists again.
+  if (calc.stack_size < 1) return;
+  calc.stack_display_size = std::min(calc.stack_display_size, calc.stack_size);
+}
+
 int integer_from_x() {
   double re = calc.stack_size > 0 ? stack_x().real() : 0.0;
   if (std::isnan(re)) return 0;
@@ -69,12 +76,6 @@ void store_memory(std::string_view text) {
 void recall_memory(std::string_view text) {
   int n = 0;
   if (register_number(text, n)) stack_push(calc.memory[n]);
-}
-
-std::optional<SizeRefusal> array_size_refusal(int stack_entries, int memory_registers) {
-  if (stack_entries < 1 || stack_entries > kMaxEntries) return SizeRefusal::kStack;
-  if (memory_registers < 1 || memory_registers > kMaxEntries) return SizeRefusal::kMemory;
-  return std::nullopt;
 }
 
 bool allocate_arrays(int stack_entries, int memory_registers) {

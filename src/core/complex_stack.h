@@ -4,6 +4,7 @@
 // stack of 4,095 entries would copy 64 KB per command; the entries are kept
 // in a ring instead, so those moves only turn the ring.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -44,6 +45,10 @@ class ComplexStack {
   const_iterator end() const { return {this, size()}; }
 
   friend bool operator==(const ComplexStack& a, const std::vector<Complex>& b) { return a.values() == b; }
+  // Equal entries from x upwards, wherever the ring stores them.
+  friend bool operator==(const ComplexStack& a, const ComplexStack& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
 
  private:
   std::size_t slot(std::size_t i) const {

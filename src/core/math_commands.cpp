@@ -112,50 +112,39 @@ Complex exponential(Complex v) { return std::exp(v); }
 Complex degrees_to_phasor(Complex v) { return unit_phasor(v.real() * kPi / 180.0); }
 Complex radians_to_phasor(Complex v) { return unit_phasor(v.real()); }
 
-struct MathCommand {
-  std::string_view word;
-  MathOutcome (*run)();
-};
-
-constexpr MathCommand kMathCommands[] = {
-    {"*", unguarded<multiply>},
-    {"/", divide},
-    {"+", unguarded<add>},
-    {"_", unguarded<subtract>},
-    {"pow", unguarded<power>},
-    {"||", parallel},
-    {"ytodelta", star_to_delta_command},
-    {"deltatoy", delta_to_star_command},
-    {"dtoa", apply<degrees_to_phasor>},
-    {"rtoa", apply<radians_to_phasor>},
-    {"ptos", real_power_to_complex},
-    {"stos", apparent_power_to_complex},
-    {"sin", apply<sine>},
-    {"cos", apply<cosine>},
-    {"tan", apply<tangent>},
-    {"sinh", apply<hyperbolic_sine>},
-    {"cosh", apply<hyperbolic_cosine>},
-    {"tanh", apply<hyperbolic_tangent>},
-    {"asin", apply<principal_asin>},
-    {"acos", apply<principal_acos>},
-    {"atan", apply<principal_atan>},
-    {"ln", apply_guarded<principal_log>},
-    {"log", apply_guarded<principal_log10>},
-    {"db", apply_guarded<decibels>},
-    {"exp", apply<exponential>},
-    {"sqr", apply<accurate_square>},
-    {"sqrt", apply<principal_sqrt>},
-    {"inv", apply_guarded<accurate_inverse>},
-};
-
 }  // namespace
 
-std::optional<MathOutcome> run_math_command(std::string_view word) {
-  for (const MathCommand& c : kMathCommands) {
-    if (c.word == word) {
-      if (calc.stack_size < 1) return MathOutcome::kDone;  // without a stack there is nothing to act on
-      return c.run();
-    }
-  }
-  return std::nullopt;
-}
+// The unqualified names inside this namespace would be its own; the
+// routines above are reached through the global namespace.
+namespace math_command {
+
+MathOutcome multiply() { return unguarded<::multiply>(); }
+MathOutcome divide() { return ::divide(); }
+MathOutcome add() { return unguarded<::add>(); }
+MathOutcome subtract() { return unguarded<::subtract>(); }
+MathOutcome power() { return unguarded<::power>(); }
+MathOutcome parallel() { return ::parallel(); }
+MathOutcome real_power_to_complex() { return ::real_power_to_complex(); }
+MathOutcome apparent_power_to_complex() { return ::apparent_power_to_complex(); }
+MathOutcome star_to_delta() { return star_to_delta_command(); }
+MathOutcome delta_to_star() { return delta_to_star_command(); }
+MathOutcome sine() { return apply<::sine>(); }
+MathOutcome cosine() { return apply<::cosine>(); }
+MathOutcome tangent() { return apply<::tangent>(); }
+MathOutcome hyperbolic_sine() { return apply<::hyperbolic_sine>(); }
+MathOutcome hyperbolic_cosine() { return apply<::hyperbolic_cosine>(); }
+MathOutcome hyperbolic_tangent() { return apply<::hyperbolic_tangent>(); }
+MathOutcome arc_sine() { return apply<principal_asin>(); }
+MathOutcome arc_cosine() { return apply<principal_acos>(); }
+MathOutcome arc_tangent() { return apply<principal_atan>(); }
+MathOutcome natural_log() { return apply_guarded<principal_log>(); }
+MathOutcome common_log() { return apply_guarded<principal_log10>(); }
+MathOutcome decibels() { return apply_guarded<::decibels>(); }
+MathOutcome exponential() { return apply<::exponential>(); }
+MathOutcome square() { return apply<accurate_square>(); }
+MathOutcome square_root() { return apply<principal_sqrt>(); }
+MathOutcome inverse() { return apply_guarded<accurate_inverse>(); }
+MathOutcome degrees_to_phasor() { return apply<::degrees_to_phasor>(); }
+MathOutcome radians_to_phasor() { return apply<::radians_to_phasor>(); }
+
+}  // namespace math_command

@@ -1,7 +1,6 @@
 #include "display/draw_screen.h"
 
 #include "console/console.h"
-#include "core/calc_state.h"
 #include "display/memory_view.h"
 #include "display/stack_view.h"
 #include "display/status_line.h"
@@ -19,21 +18,27 @@ void show_recording_line(const MacroLines& macros) {
   s.move_to(column, row);
 }
 
-void draw(const MacroLines& macros, bool every_line) {
+void draw(const MacroLines& macros, const CalcValues& values, const DisplaySettings& settings,
+          bool every_line) {
   screen().clear();
-  show_status_line();
+  show_status_line(values, settings);
   if (macros.file_line) {
-    show_macro_file_line(macros.file_name);
+    show_macro_file_line(macros.file_name, macros.slow_play);
     screen().put('\n');
   }
-  if (calc.mem_display_mode != MemDisplayMode::kHidden)
-    every_line ? show_memory_view_in_full() : show_memory_view();
-  every_line ? show_stack_view_in_full() : show_stack_view();
+  if (settings.mem_display_mode != MemDisplayMode::kHidden)
+    every_line ? show_memory_view_in_full(values, settings) : show_memory_view(values, settings);
+  every_line ? show_stack_view_in_full(values, settings) : show_stack_view(values, settings);
   if (macros.recording) show_recording_line(macros);
 }
 
 }  // namespace
 
-void draw_screen(const MacroLines& macros) { draw(macros, false); }
+void draw_screen(const MacroLines& macros, const CalcValues& values, const DisplaySettings& settings) {
+  draw(macros, values, settings, false);
+}
 
-void draw_screen_in_full(const MacroLines& macros) { draw(macros, true); }
+void draw_screen_in_full(const MacroLines& macros, const CalcValues& values,
+                         const DisplaySettings& settings) {
+  draw(macros, values, settings, true);
+}

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/calc_state.h"
 #include "display/shown_lines.h"
 #include "display/value_lines.h"
 
@@ -33,7 +32,10 @@ bool is_listed(Complex z) {
 // Writes the listed registers one or two to a line, each line ended.
 class MemoryLines {
  public:
-  explicit MemoryLines(bool one_per_line) : one_per_line_(one_per_line) {}
+  MemoryLines(const CalcValues& values, const DisplaySettings& settings)
+      : values_(values),
+        settings_(settings),
+        one_per_line_(settings.mem_display_mode == MemDisplayMode::kBoth) {}
 
   void add(int i) {
     Screen& s = screen();
@@ -56,11 +58,13 @@ class MemoryLines {
   }
 
  private:
-  static void write_register(int i) {
+  void write_register(int i) const {
     screen().write(std::to_string(i) + ": ");
-    show_one_memory(i);
+    show_one_memory(i, values_, settings_);
   }
 
+  const CalcValues& values_;
+  const DisplaySettings& settings_;
   bool one_per_line_;
   bool line_half_full_ = false;
 };
@@ -92,43 +96,44 @@ bool block_may_hold_listed(const Complex* block) {
   return ((both[0] | both[1]) & kMagnitudeBits) >= tiny;
 }
 
-int next_candidate(int i, int registers) {
-  const Complex* memory = calc.memory.data();
+int next_candidate(const Complex* memory, int i, int registers) {
   while (i + kBlock <= registers && !block_may_hold_listed(memory + i)) i += kBlock;
   return i;
 }
 
-int register_count() { return std::min(calc.memory_size, static_cast<int>(calc.memory.size())); }
-
-bool one_per_line() { return calc.mem_display_mode == MemDisplayMode::kBoth; }
+int register_count(const CalcValues& values) {
+  return std::min(values.memory_size, static_cast<int>(values.memory.size()));
+}
 
 }  // namespace
 
-void show_memory_view() {
+void show_memory_view(const CalcValues& values, const DisplaySettings& settings) {
   screen().write("MEMORY:\n");
   // One pass keeps the numbers of the last listed registers, as many as the
   // lines that can show hold.
   constexpr int kKept = 2 * kLinesThatCanShow;
   std::array<int, kKept> last_listed{};
   int listed = 0;
-  const int registers = register_count();
-  for (int i = next_candidate(0, registers); i < registers; i = next_candidate(i + 1, registers))
-    if (is_listed(calc.memory[static_cast<std::size_t>(i)])) last_listed[listed++ % kKept] = i;
+  const int registers = register_count(values);
+  const Complex* memory = values.memory.data();
+  for (int i = next_candidate(memory, 0, registers); i < registers;
+       i = next_candidate(memory, i + 1, registers))
+    if (is_listed(memory[i])) last_listed[listed++ % kKept] = i;
 
-  const int per_line = one_per_line() ? 1 : 2;
+  const int per_line = settings.mem_display_mode == MemDisplayMode::kBoth ? 1 : 2;
   const int lines = (listed + per_line - 1) / per_line;
   // Starting on a whole line keeps the pairs as the full list makes them.
   const int first = std::max(0, lines - kLinesThatCanShow) * per_line;
-  MemoryLines out(one_per_line());
+  MemoryLines out(values, settings);
   for (int n = first; n < listed; ++n) out.add(last_listed[n % kKept]);
   out.finish();
 }
 
-void show_memory_view_in_full() {
+void show_memory_view_in_full(const CalcValues& values, const DisplaySettings& settings) {
   screen().write("MEMORY:\n");
-  MemoryLines out(one_per_line());
-  const int registers = register_count();
+  MemoryLines out(values, settings);
+  const int registers = register_count(values);
   for (int i = 0; i < registers; ++i)
-    if (is_listed(calc.memory[static_cast<std::size_t>(i)])) out.add(i);
+    if (is_listed(values.memory[static_cast<std::size_t>(i)])) out.add(i);
   out.finish();
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/calc_state.h"
+#include "core/math_constants.h"
 #include "display/decimal_digits.h"
 
 namespace {
@@ -92,20 +92,22 @@ std::string format_real(double v, NumberFormat number_format, int precision) {
   return sign + magnitude_text(std::fabs(v), number_format, precision);
 }
 
-std::string format_number(double v) { return format_real(v, calc.number_format, calc.precision); }
+std::string format_number(double v, const DisplaySettings& settings) {
+  return format_real(v, settings.number_format, settings.precision);
+}
 
-std::string format_cartesian(Complex z) {
+std::string format_cartesian(Complex z, const DisplaySettings& settings) {
   std::string text = "(";
-  text += format_number(z.real());
+  text += format_number(z.real(), settings);
   text += ", ";
-  text += format_number(z.imag());
+  text += format_number(z.imag(), settings);
   return text += ")";
 }
 
-std::string format_polar(Complex z) {
+std::string format_polar(Complex z, const DisplaySettings& settings) {
   // hypot cannot overflow for parts whose squares would.
   const double modulus = std::hypot(z.real(), z.imag());
-  const double angle = angle_in_unit(principal_argument(z), calc.angle_mode);
-  return format_number(modulus) + " @ " + format_real(angle, NumberFormat::kFixed, calc.precision) +
-         unit_text(calc.angle_mode);
+  const double angle = angle_in_unit(principal_argument(z), settings.angle_mode);
+  return format_number(modulus, settings) + " @ " +
+         format_real(angle, NumberFormat::kFixed, settings.precision) + unit_text(settings.angle_mode);
 }

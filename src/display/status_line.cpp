@@ -3,7 +3,6 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/calc_state.h"
 
 namespace {
 
@@ -17,22 +16,22 @@ const char* format_word(NumberFormat number_format) {
 
 }  // namespace
 
-void show_status_line() {
+void show_status_line(const CalcValues& values, const DisplaySettings& settings) {
   Screen& s = screen();
   s.write("\nh or ? for help,  q to quit,    Stack Size=");
-  s.write(std::to_string(calc.stack_size));
+  s.write(std::to_string(values.stack_size));
   s.write(" Mem Size=");
-  s.write(std::to_string(calc.memory_size));
+  s.write(std::to_string(values.memory_size));
   s.write("  ");
-  s.write(format_word(calc.number_format));
+  s.write(format_word(settings.number_format));
   s.write("(");
-  s.write(std::to_string(calc.precision));
+  s.write(std::to_string(settings.precision));
   s.write(")\n");
 }
 
-void show_macro_file_line(std::string_view file_name) {
+void show_macro_file_line(std::string_view file_name, bool slow_play) {
   Screen& s = screen();
   s.write("MacroFile \"");
   s.write(file_name);
-  s.write(calc.slow_macros ? "\"  slow" : "\"  fast");
+  s.write(slow_play ? "\"  slow" : "\"  fast");
 }

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/keyboard_helpers.h"
-#include "core/calc_state.h"
+#include "console/tell_user.h"
 #include "display/size_refusal_text.h"
 #include "files/file_helpers.h"
 #include "files/line_reader.h"
@@ -20,12 +19,7 @@ namespace {
 // The file messages share one shape: the name as typed, what is wrong with the
 // file, and a request to hit a key.
 void show_file_message(std::string_view name, std::string_view problem) {
-  Screen& s = screen();
-  s.write("\n\n");
-  s.write(name);
-  s.write(problem);
-  s.write("\n\nHit any key to continue..\n");
-  wait_key();
+  tell_and_wait({"\n\n", name, problem, "\n\n", kHitAnyKey, "\n"});
 }
 
 bool array_sizes_fit(ArraySizes sizes) {
@@ -40,11 +34,8 @@ void show_sizes_unavailable(std::string_view name, ArraySizes sizes) {
   if (s.column() != 1) s.write("\n");
   if (std::optional<SizeRefusal> refusal = array_size_refusal(sizes.stack_entries, sizes.memory_registers))
     write_size_refusal(*refusal);
-  s.write("Cannot allocate enough memory for stack and memory from file ");
-  s.write(name);
-  s.write("\n");
-  s.write("File is not loaded.  Hit any key to continue.. ");
-  wait_key();
+  tell_and_wait({"Cannot allocate enough memory for stack and memory from file ", name,
+                 "\nFile is not loaded.  ", kHitAnyKey, " "});
   s.write("\n");
 }
 
@@ -62,24 +53,17 @@ StackFileLoad report_refusal(std::string_view name, ReadRefusal refusal) {
   return StackFileLoad::kMissing;
 }
 
-// The sizes have been checked, so the new arrays can always be had.
-void take_records(ArraySizes sizes, const StackFileRecords& records) {
-  allocate_arrays(sizes.stack_entries, sizes.memory_registers);
-  std::copy(records.memory.begin(), records.memory.end(), calc.memory.begin());
-  std::copy(records.stack.begin(), records.stack.end(), calc.stack.begin());
-}
-
 }  // namespace
 
-void save_stack_memory_file(std::string_view name) {
+void save_stack_memory_file(const CalcValues& values, std::string_view name) {
   show_screen_now();
-  std::string text = format_stack_memory_file(calc.stack, calc.memory);
+  std::string text = format_stack_memory_file(values);
   WriteOutcome outcome = write_file_outcome(skip_leading_blanks(name), text);
   if (outcome == WriteOutcome::kNotWritten) show_file_message(name, " cannot be written");
   if (outcome == WriteOutcome::kDamaged) show_file_message(name, " cannot be written and is damaged");
 }
 
-StackFileLoad load_stack_memory_file_outcome(std::string_view name) {
+StackFileLoad load_stack_memory_file_outcome(CalcValues& values, std::string_view name) {
   show_screen_now();
   ReadableFile opened = open_regular_file(skip_leading_blanks(name));
   if (!opened.file) return report_refusal(name, opened.refusal);
@@ -103,10 +87,10 @@ StackFileLoad load_stack_memory_file_outcome(std::string_view name) {
     show_sizes_unavailable(name, *sizes);
     return StackFileLoad::kSizesUnavailable;
   }
-  take_records(*sizes, records);
+  values = values_of_records(*sizes, std::move(records));
   return StackFileLoad::kLoaded;
 }
 
-bool load_stack_memory_file(std::string_view name) {
-  return load_stack_memory_file_outcome(name) == StackFileLoad::kLoaded;
+bool load_stack_memory_file(CalcValues& values, std::string_view name) {
+  return load_stack_memory_file_outcome(values, name) == StackFileLoad::kLoaded;
 }

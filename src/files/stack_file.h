@@ -3,12 +3,16 @@
 
 #include <string_view>
 
-// name is the text after ">>" as typed; leading blanks are not part of the file
-// name. A file that cannot be written is reported and the old one stays.
-void save_stack_memory_file(std::string_view name);
+#include "core/calc_values.h"
 
-// name is the text after "<<" or "-s" as typed; true when the file was loaded.
-bool load_stack_memory_file(std::string_view name);
+// Writes the values. name is the text after ">>" as typed; leading blanks are
+// not part of the file name. A file that cannot be written is reported and the
+// old one stays.
+void save_stack_memory_file(const CalcValues& values, std::string_view name);
+
+// Replaces the values with the file's. name is the text after "<<" or "-s" as
+// typed; true when the file was loaded.
+bool load_stack_memory_file(CalcValues& values, std::string_view name);
 
 // How a load ended. Every outcome but kLoaded has shown its message and waited
 // for a key, and left the stack, the memory and their sizes as they were.
@@ -18,4 +22,4 @@ enum class StackFileLoad {
   kNotStackFile,     // a folder, a FIFO, a device, or a first line without two numbers
   kSizesUnavailable  // a size below 1 or above kMaxEntries
 };
-StackFileLoad load_stack_memory_file_outcome(std::string_view name);
+StackFileLoad load_stack_memory_file_outcome(CalcValues& values, std::string_view name);

@@ -50,6 +50,10 @@ std::string format_stack_memory_file(const std::vector<Complex>& stack, const st
   return text;
 }
 
+std::string format_stack_memory_file(const CalcValues& values) {
+  return format_stack_memory_file(values.stack.values(), values.memory);
+}
+
 std::optional<ArraySizes> parse_header(std::string_view line) {
   IntScanResult stack = scan_int(line, 0);
   if (!stack.ok) return std::nullopt;

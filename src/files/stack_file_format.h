@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc_values.h"
 #include "core/complex.h"
 
 struct ArraySizes {
@@ -19,6 +20,8 @@ std::string format_record(char tag, int index, Complex value);
 
 // The whole file for these arrays; the header holds their sizes.
 std::string format_stack_memory_file(const std::vector<Complex>& stack, const std::vector<Complex>& memory);
+// The whole file for the calculator's values.
+std::string format_stack_memory_file(const CalcValues& values);
 
 // The two sizes of a header line, or nothing when it does not start with two
 // decimal integers. The sizes are not checked against any limit here.

@@ -1,8 +1,10 @@
 #include "files/stack_file_reader.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
-#include "core/calc_state.h"
+#include "core/calc_values.h"
 
 namespace {
 
@@ -41,4 +43,14 @@ StackFileRecords read_stack_file_records(LineReader& lines, ArraySizes sizes) {
     *slot = *value;
   }
   return records;
+}
+
+CalcValues values_of_records(ArraySizes sizes, StackFileRecords records) {
+  CalcValues values;
+  values.stack.assign(records.stack.size(), Complex{});
+  std::copy(records.stack.begin(), records.stack.end(), values.stack.begin());
+  values.memory = std::move(records.memory);
+  values.stack_size = sizes.stack_entries;
+  values.memory_size = sizes.memory_registers;
+  return values;
 }

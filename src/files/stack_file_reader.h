@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/calc_values.h"
 #include "core/complex.h"
 #include "files/line_reader.h"
 #include "files/stack_file_format.h"
@@ -23,3 +24,7 @@ std::optional<ArraySizes> read_stack_file_header(LineReader& lines);
 // the file, at a line whose values cannot be read, or after the last line
 // needed; every register and entry not filled by then is (0, 0).
 StackFileRecords read_stack_file_records(LineReader& lines, ArraySizes sizes);
+
+// The values that a file of these sizes and records stands for (the sizes
+// checked already).
+CalcValues values_of_records(ArraySizes sizes, StackFileRecords records);

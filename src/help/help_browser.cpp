@@ -52,12 +52,12 @@ int read_menu_choice() {
 }  // namespace
 
 // Keys come straight from the keyboard, never from a playing macro.
-void show_help_browser() {
+void show_help_browser(int memory_size) {
   show_page(introduction_page());
   for (;;) {
     draw_help_menu();
     int choice = read_menu_choice();
     if (choice == kEsc) return;
-    if (!show_topic(help_topic_pages(static_cast<char>(choice)))) show_page(introduction_page());
+    if (!show_topic(help_topic_pages(static_cast<char>(choice), memory_size))) show_page(introduction_page());
   }
 }

@@ -1,3 +1,4 @@
 #pragma once
 // The help browser of the h and ? commands.
-void show_help_browser();
+// memory_size is shown on the stack and memory page.
+void show_help_browser(int memory_size);

@@ -13,8 +13,8 @@ using HelpPage = std::vector<std::string>;
 inline constexpr std::string_view kHelpTopicLetters = "IEMSCDAK";
 
 // The pages of the topic of an upper-case menu letter; none for any other
-// character. Pages that show live values (the memory size) read them now.
-std::vector<HelpPage> help_topic_pages(char letter);
+// character. The stack and memory page shows memory_size.
+std::vector<HelpPage> help_topic_pages(char letter, int memory_size);
 
 HelpPage introduction_page();
 HelpPage examples_page();

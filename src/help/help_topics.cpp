@@ -1,14 +1,13 @@
 #include <algorithm>
 
-#include "core/calc_state.h"
 #include "help/help_pages.h"
 
-std::vector<HelpPage> help_topic_pages(char letter) {
+std::vector<HelpPage> help_topic_pages(char letter, int memory_size) {
   switch (letter) {
     case 'I': return {introduction_page()};
     case 'E': return {examples_page()};
     case 'M': return math_pages();
-    case 'S': return {stack_memory_page(calc.memory_size)};
+    case 'S': return {stack_memory_page(memory_size)};
     case 'C': return command_pages();
     case 'D': return {display_page()};
     case 'A': return macro_pages();

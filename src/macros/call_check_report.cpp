@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 #include "macros/key_names.h"
 
 namespace {
@@ -11,18 +12,15 @@ namespace {
 // Shows text after a line end, waits for a key, ends the line and empties the
 // keyboard.
 void report_and_wait(const std::string& text) {
-  screen().write("\n" + text);
-  read_whole_key();
+  tell_and_wait({"\n", text}, KeysAhead::kKeep);
   screen().write("\n");
   flush_keyboard();
 }
 
 // Here the keyboard is emptied before the wait, not after it.
 void report_circular(KeyCode key) {
-  screen().write("\nCircular reference on key " + KeyCodeToName(key) +
-                 "\nThis is only the first one found, there may be more.\nHit any key to continue..");
-  flush_keyboard();
-  read_whole_key();
+  tell_and_wait({"\nCircular reference on key ", KeyCodeToName(key),
+                 "\nThis is only the first one found, there may be more.\n", kHitAnyKey});
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/keyboard_helpers.h"
 #include "console/line_input.h"
+#include "console/tell_user.h"
 #include "files/file_helpers.h"
 #include "macros/listing.h"
 #include "macros/macro_file_reader.h"
@@ -24,6 +24,5 @@ void LoadMacrosCommand(MacroTable& table) {
     if (LoadMacroFileOutcome(table, name) != MacroFileLoad::kRefused) ShowMacros(table);
     return;
   }
-  screen().write("\n" + name + std::string(MacroFileRefusalText(refusal)) + "  Hit any key to continue..");
-  read_whole_key();
+  tell_and_wait({"\n", name, MacroFileRefusalText(refusal), "  ", kHitAnyKey}, KeysAhead::kKeep);
 }

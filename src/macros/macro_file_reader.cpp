@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 #include "files/file_helpers.h"
 #include "macros/call_check_report.h"
 #include "macros/macro_file_entries.h"
@@ -80,8 +80,7 @@ MacroFileLoad load_nothing(MacroTable& table) {
 
 // A file that is refused leaves the macros as they were.
 MacroFileLoad refuse(std::string_view file_name, std::string_view problem) {
-  screen().write("\n" + std::string(file_name) + std::string(problem) + "  Hit any key to continue..");
-  read_whole_key();
+  tell_and_wait({"\n", file_name, problem, "  ", kHitAnyKey}, KeysAhead::kKeep);
   return MacroFileLoad::kRefused;
 }
 

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
 #include "console/line_input.h"
+#include "console/tell_user.h"
 #include "files/file_helpers.h"
 #include "macros/edit_line.h"
 #include "macros/macro_file_reader.h"
@@ -18,11 +19,7 @@ constexpr std::size_t kMaxTypedName = 63;
 // The editor's buffer: the name it gives holds one character less.
 constexpr std::size_t kEditedNameBuffer = MacroTable::kMaxFileName + 1;
 
-void report_and_wait(const std::string& text) {
-  screen().write("\n" + text + "  Hit any key to continue..");
-  flush_keyboard();
-  read_whole_key();
-}
+void report_and_wait(const std::string& text) { tell_and_wait({"\n", text, "  ", kHitAnyKey}); }
 
 bool fits_a_macro_file(const std::string& text) {
   return text.size() <= static_cast<std::size_t>(kMaxMacroFileText);

@@ -5,7 +5,7 @@
 #include "console/ascii.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
-#include "core/calc_state.h"
+#include "console/tell_user.h"
 #include "macros/recording.h"
 
 namespace {
@@ -13,17 +13,16 @@ namespace {
 TMacro* macro_in(MacroTable& table, int slot) { return table.macros[static_cast<std::size_t>(slot)].get(); }
 
 void refuse_circular_call(KeyCode key) {
-  screen().write("\nAttempt to use circular definition on key \"" + KeyCodeToName(key) +
-                 "\". This is ignored \nHit any key to continue .. ");
-  read_whole_key();
-  flush_keyboard();
+  tell_and_wait({"\nAttempt to use circular definition on key \"", KeyCodeToName(key),
+                 "\". This is ignored \nHit any key to continue .. "},
+                KeysAhead::kDiscardAfter);
 }
 
 // The next body character outside any comment, or the '$' that closes one
 // (which the entry line reader ignores). In slow play a comment is shown as it
 // is passed over. Only called while a macro is running, so the current macro
 // has at least one character left.
-int next_macro_char(MacroTable& table) {
+int next_macro_char(MacroTable& table, const MacroSpeed& speed) {
   TMacro& macro = *macro_in(table, table.current);
   for (;;) {
     int c = macro.NextChar();
@@ -32,7 +31,7 @@ int next_macro_char(MacroTable& table) {
       if (c == '}' && macro.at_end) table.ended_on_call = true;
       return c;
     }
-    if (calc.slow_macros) screen().put(static_cast<char>(c));
+    if (speed.slow_macros) screen().put(static_cast<char>(c));
     if (macro.at_end) {  // a comment still open at the end closes there
       table.in_comment = false;
       return '$';
@@ -42,7 +41,7 @@ int next_macro_char(MacroTable& table) {
 
 // Shows the character just played and waits for SPACE (next key) or ESC
 // (fast play from now on); every other key is ignored.
-void slow_play_pause(int c) {
+void slow_play_pause(int c, MacroSpeed& speed) {
   screen().put(c == '\n' ? ';' : static_cast<char>(c));
   const int column = screen().column();
   const int row = screen().row();
@@ -52,7 +51,7 @@ void slow_play_pause(int c) {
     int key = read_whole_key();
     if (key == ' ') break;
     if (key == kEsc) {
-      calc.slow_macros = false;
+      speed.slow_macros = false;
       break;
     }
   }
@@ -109,12 +108,12 @@ bool MacroHasCharactersLeft(MacroTable& table) {
   });
 }
 
-int NextKey(MacroTable& table) {
+int NextKey(MacroTable& table, MacroSpeed& speed) {
   NoCallFollows(table);  // a read means no call was started after the '}'
-  int c = MacroRunning(table) ? next_macro_char(table) : keyboard().read_byte();
+  int c = MacroRunning(table) ? next_macro_char(table, speed) : keyboard().read_byte();
   // The last character of the outermost macro is not paused on, even when it
   // closes a call.
-  if (calc.slow_macros && MacroHasCharactersLeft(table)) slow_play_pause(c);
+  if (speed.slow_macros && MacroHasCharactersLeft(table)) slow_play_pause(c, speed);
   if (table.recording) RecordKey(table, c);
   return c;
 }

@@ -6,6 +6,7 @@
 // A macro whose body ends with a call counts as playing until that call has
 // ended, so a cycle of such tail calls is refused like any other.
 
+#include "core/macro_speed.h"
 #include "macros/macro_table.h"
 
 // Starts the macro bound to key; true if it started. A key without a
@@ -25,6 +26,6 @@ bool MacroRunning(MacroTable& table);
 bool MacroHasCharactersLeft(MacroTable& table);
 // The entry line reader's only source of characters: the next character of the
 // playing macro (comments passed over), or else the next byte from the
-// keyboard. In slow play it shows the character and pauses; while a recording
-// runs the character is recorded.
-int NextKey(MacroTable& table);
+// keyboard. In slow play it shows the character and pauses (ESC there turns
+// slow play off); while a recording runs the character is recorded.
+int NextKey(MacroTable& table, MacroSpeed& speed);

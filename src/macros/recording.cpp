@@ -7,6 +7,7 @@
 #include "console/ascii.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 #include "macros/call_check_report.h"
 #include "macros/normalise_body.h"
 #include "macros/playback.h"
@@ -31,8 +32,7 @@ void RecordMacroCommand(MacroTable& table) {
     return;
   }
   screen().move_to(1, Screen::kRows);
-  screen().write("The macro key must be <alt>key or function key.. hit any key to continue");
-  read_whole_key();
+  tell_and_wait("The macro key must be <alt>key or function key.. hit any key to continue", KeysAhead::kKeep);
 }
 
 bool StartRecording(MacroTable& table, KeyCode key) {

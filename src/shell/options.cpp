@@ -60,7 +60,7 @@ void option_macro_file(std::string_view value, bool start_first, OptionState& st
 // sizes follow.
 void option_stack_file(std::string_view value, OptionState& st) {
   st.stack_file_seen = true;
-  if (load_stack_memory_file_outcome(value) == StackFileLoad::kSizesUnavailable) free_arrays();
+  if (load_stack_memory_file_outcome(calc.values(), value) == StackFileLoad::kSizesUnavailable) free_arrays();
 }
 
 bool allocate_default_arrays() {

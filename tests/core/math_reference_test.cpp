@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command_table.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/math_commands.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/command_table.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
 #include "core/complex_power.h"
 #include "core/division_guard.h"
-#include "core/math_commands.h"
 #include "core/network_math.h"
 #include "core/power_factor.h"
 #include "core/principal_functions.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "app/command_table.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/math_commands.h"
 
 namespace {
 

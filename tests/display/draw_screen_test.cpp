@@ -46,9 +46,10 @@ class Random {
   std::mt19937 engine_;
 };
 
-Screen drawn(void (*draw)(const MacroTable&), const MacroTable& table, int stack_display_size) {
+Screen drawn(void (*draw)(const MacroTable&, const CalcState&), const MacroTable& table,
+             int stack_display_size) {
   calc.stack_display_size = stack_display_size;
-  draw(table);
+  draw(table, calc);
   return screen();
 }
 
@@ -122,7 +123,7 @@ TEST(MemoryView, ListsExactlyTheRegistersWhoseModulusReachesTheThreshold) {
     const double re = scale * std::uniform_real_distribution<double>(-1.5, 1.5)(random);
     const double im = n % 3 == 0 ? 0.0 : scale * std::uniform_real_distribution<double>(-1.5, 1.5)(random);
     calc.memory[0] = {re, im};
-    show_memory_view();
+    show_memory_view(calc.values(), calc.settings());
     const bool listed = screen().line(screen().row() - 1) != "MEMORY:";
     ASSERT_EQ(listed, !(std::hypot(re, im) < 1e-100)) << std::hexfloat << re << ", " << im;
     screen().clear();

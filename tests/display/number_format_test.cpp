@@ -39,7 +39,7 @@ TEST_P(RealText, FollowsNotationAndHalfUpRounding) {
   const RealCase& c = GetParam();
   calc.number_format = c.number_format;
   calc.precision = c.precision;
-  EXPECT_EQ(format_number(c.value), c.text);
+  EXPECT_EQ(format_number(c.value, calc.settings()), c.text);
 }
 
 // The documented table: each value in the three notations at precision 3.
@@ -140,8 +140,8 @@ class StackEntryText : public ::testing::TestWithParam<ComplexCase> {
 // The stack line is the cartesian text, " = " and the polar text, or the real
 // part alone; composing it here keeps the test on the three formatters.
 std::string entry_text(Complex z) {
-  if (!calc.show_complex) return format_number(z.real());
-  return format_cartesian(z) + " = " + format_polar(z);
+  if (!calc.show_complex) return format_number(z.real(), calc.settings());
+  return format_cartesian(z, calc.settings()) + " = " + format_polar(z, calc.settings());
 }
 
 TEST_P(StackEntryText, ShowsCartesianAndPolarForms) {

@@ -24,7 +24,7 @@ class ValueLines : public ::testing::Test {
 
 TEST_F(ValueLines, StackEntryEndsItsLine) {
   screen().move_to(5, 3);
-  show_stack_entry({3, 4});
+  show_stack_entry({3, 4}, calc.settings());
   EXPECT_EQ(screen().line(3), "    (3, 4) = 5 @ 53.13 degrees");
   EXPECT_EQ(screen().row(), 4);
   EXPECT_EQ(screen().column(), 1);
@@ -45,7 +45,7 @@ TEST_P(OneMemory, WritesTheFormOfTheModeWithoutEndingTheLine) {
   calc.mem_display_mode = static_cast<MemDisplayMode>(c.mode);
   calc.show_complex = c.show_complex;
   screen().move_to(1, 2);
-  show_one_memory(7);
+  show_one_memory(7, calc.values(), calc.settings());
   EXPECT_EQ(screen().line(2), c.text);
   EXPECT_EQ(screen().row(), 2);
   EXPECT_EQ(screen().column(), c.end_column);
@@ -72,7 +72,7 @@ TEST_P(BothForms, PolarFormStartsAtColumn40UnlessTheCartesianTextReachesIt) {
   calc.memory[0] = {1, 1};
   calc.mem_display_mode = MemDisplayMode::kBoth;
   screen().move_to(c.start_column, 6);
-  show_one_memory(0);
+  show_one_memory(0, calc.values(), calc.settings());
   const std::string row = screen().line(6);
   EXPECT_EQ(row.find("1.414 @ 45 degrees"), static_cast<std::size_t>(c.polar_column - 1)) << row;
   EXPECT_EQ(row.substr(static_cast<std::size_t>(c.start_column - 1), 9), "(1, 1) = ");
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Columns, BothForms,
 
 TEST_F(ValueLines, RegisterOutsideTheMemoryWritesNothing) {
   screen().move_to(1, 1);
-  show_one_memory(20);
-  show_one_memory(-1);
+  show_one_memory(20, calc.values(), calc.settings());
+  show_one_memory(-1, calc.values(), calc.settings());
   EXPECT_EQ(screen().text(), "");
 }
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+
+#include "files/stack_file_reader.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -118,6 +123,29 @@ TEST(ParseRecord, ANulByteEndsTheLine) {
   std::optional<Complex> v = parse_record(std::string("M  1  1.5 2\0 junk", 17));
   ASSERT_TRUE(v.has_value());
   EXPECT_EQ(*v, Complex(1.5, 2));
+}
+
+// The calculator's values written whole and read back are the same values,
+// as long as each part has at most nine significant digits.
+TEST(FormatFile, ValuesWrittenAndReadBackAreEqual) {
+  CalcValues values;
+  values.stack.assign(3, Complex{});
+  values.stack.push({1.25, -3});  // x away from the ring's first slot
+  values.stack[2] = {-6.02214076e23, 1e-100};
+  values.memory = {{0, 0}, {2.5, 0.125}, {kInf, -kInf}, {0, 0}};
+  values.stack_size = 3;
+  values.memory_size = 4;
+  const std::string text = format_stack_memory_file(values);
+  EXPECT_EQ(text, format_stack_memory_file(values.stack.values(), values.memory));
+
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), std::fclose);
+  ASSERT_TRUE(file);
+  ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file.get()), text.size());
+  std::rewind(file.get());
+  LineReader lines(file.get());
+  const std::optional<ArraySizes> sizes = read_stack_file_header(lines);
+  ASSERT_TRUE(sizes.has_value());
+  EXPECT_EQ(values_of_records(*sizes, read_stack_file_records(lines, *sizes)), values);
 }
 
 }  // namespace

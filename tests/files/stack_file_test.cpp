@@ -61,10 +61,10 @@ TEST_F(StackFile, RoundTripKeepsSizesAndNineSignificantDigits) {
   arrays(10, 100, {});
   for (int i = 0; i < 100; ++i) calc.memory[i] = sample(i);
   for (int i = 0; i < 10; ++i) calc.stack[i] = sample(200 + i);
-  save_stack_memory_file("data");
+  save_stack_memory_file(calc.values(), "data");
 
   arrays(3, 4, {9, 9});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   ASSERT_EQ(calc.stack_size, 10);
   ASSERT_EQ(calc.memory_size, 100);
   ASSERT_EQ(calc.stack.size(), 10u);
@@ -91,8 +91,8 @@ TEST_P(StackFileRounding, ValueComesBackRoundedToNineDigits) {
   arrays(1, 1, {});
   calc.memory[0] = GetParam().stored;
   calc.stack[0] = GetParam().stored;
-  save_stack_memory_file("data");
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  save_stack_memory_file(calc.values(), "data");
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.memory[0], GetParam().read_back);
   EXPECT_EQ(calc.stack[0], GetParam().read_back);
 }
@@ -108,8 +108,8 @@ TEST_F(StackFile, NotANumberSurvivesTheRoundTrip) {
   arrays(2, 1, {});
   calc.stack[0] = {std::nan(""), 1};
   calc.stack[1] = {5, 6};
-  save_stack_memory_file("data");
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  save_stack_memory_file(calc.values(), "data");
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_TRUE(std::isnan(calc.stack[0].real()));
   EXPECT_EQ(calc.stack[0].imag(), 1);
   EXPECT_EQ(calc.stack[1], Complex(5, 6));
@@ -118,7 +118,7 @@ TEST_F(StackFile, NotANumberSurvivesTheRoundTrip) {
 TEST_F(StackFile, RegistersFromHundredOnFollowTheLetterAndReadBack) {
   arrays(2, 150, {});
   for (int i = 0; i < 150; ++i) calc.memory[i] = {i + 0.25, -i - 0.5};
-  save_stack_memory_file("data");
+  save_stack_memory_file(calc.values(), "data");
   std::vector<std::string> lines = lines_of(read_bytes("data"));
   ASSERT_EQ(lines.size(), 1u + 150u + 2u);
   EXPECT_EQ(lines[0], "2 150");
@@ -128,7 +128,7 @@ TEST_F(StackFile, RegistersFromHundredOnFollowTheLetterAndReadBack) {
   EXPECT_EQ(lines[151], "S  0  0.00000000e+00 0.00000000e+00");
 
   arrays(10, 100, {});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   ASSERT_EQ(calc.memory_size, 150);
   for (int i = 0; i < 150; ++i) EXPECT_EQ(calc.memory[i], Complex(i + 0.25, -i - 0.5)) << i;
 }
@@ -139,7 +139,7 @@ TEST_F(StackFile, SizesComeFromTheHeader) {
   for (int i = 0; i < 5; ++i) text += "S " + std::to_string(i) + " " + std::to_string(-i) + " 2\n";
   write_bytes("data", text);
   arrays(10, 100, {7, 7});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.stack_size, 5);
   EXPECT_EQ(calc.memory_size, 20);
   EXPECT_EQ(calc.stack.size(), 5u);
@@ -152,7 +152,7 @@ TEST_F(StackFile, SizesComeFromTheHeader) {
 TEST_F(StackFile, RecordsArePlacedByPosition) {
   write_bytes("data", "2 2\nS 9 1 1\nX\t77  2 2\nM5 3 3\nfoo 0 4 4\nM 0 5 5\n");
   arrays(3, 3, {});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.memory, (std::vector<Complex>{{1, 1}, {2, 2}}));
   EXPECT_EQ(calc.stack, (std::vector<Complex>{{3, 3}, {4, 4}}));
 }
@@ -162,7 +162,7 @@ TEST_F(StackFile, ShortFileLeavesTheRestZero) {
   for (int i = 0; i < 40; ++i) text += "M" + std::to_string(i) + " 1 -1\n";
   write_bytes("data", text);
   arrays(10, 100, {8, 8});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   for (int i = 0; i < 40; ++i) EXPECT_EQ(calc.memory[i], Complex(1, -1)) << i;
   expect_zero_from(calc.memory, 40, "M");
   expect_zero_from(calc.stack, 0, "S");
@@ -182,7 +182,7 @@ TEST_P(StackFileDamage, UnreadableRecordZeroesItAndEverythingAfter) {
       "3 4\nM 0 1 1\nM 1 2 2\n" + GetParam().bad_line + "\nM 3 4 4\nS 0 5 5\nS 1 6 6\nS 2 7 7\n";
   write_bytes("data", text);
   arrays(3, 4, {9, 9});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.memory[0], Complex(1, 1));
   EXPECT_EQ(calc.memory[1], Complex(2, 2));
   expect_zero_from(calc.memory, 2, "M");
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StackFileDamage,
 TEST_F(StackFile, LastLineWithoutLineEndIsRead) {
   write_bytes("data", "1 1\nM 0 1 2\nS 0 3 4");
   arrays(2, 2, {});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.memory[0], Complex(1, 2));
   EXPECT_EQ(calc.stack[0], Complex(3, 4));
 }
@@ -207,7 +207,7 @@ TEST_F(StackFile, LastLineWithoutLineEndIsRead) {
 TEST_F(StackFile, WindowsLineEndsAreRead) {
   write_bytes("data", "1 2\r\nM 0 1 2\r\nM 1 5 6\r\nS 0 3 4\r\n");
   arrays(3, 3, {});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.memory, (std::vector<Complex>{{1, 2}, {5, 6}}));
   EXPECT_EQ(calc.stack, (std::vector<Complex>{{3, 4}}));
 }
@@ -218,7 +218,7 @@ TEST_F(StackFile, HugeFileIsReadOnlyAsFarAsNeeded) {
   write_bytes("data", "1 2\nM 0 1 2\nM 1 3 4\nS 0 5 6\n");
   ASSERT_EQ(::truncate("data", 100L * 1024 * 1024), 0);
   arrays(3, 3, {});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.memory, (std::vector<Complex>{{1, 2}, {3, 4}}));
   EXPECT_EQ(calc.stack, (std::vector<Complex>{{5, 6}}));
 }
@@ -228,7 +228,7 @@ TEST_F(StackFile, HugeLineCountsAsUnreadable) {
   write_bytes("data", "4095 4095\nM 0 1");
   ASSERT_EQ(::truncate("data", 100L * 1024 * 1024), 0);
   arrays(3, 3, {9, 9});
-  ASSERT_TRUE(load_stack_memory_file("data"));
+  ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.stack_size, 4095);
   EXPECT_EQ(calc.memory_size, 4095);
   expect_zero_from(calc.memory, 0, "M");
@@ -247,7 +247,7 @@ class StackFileRefused : public StackFile, public ::testing::WithParamInterface<
 TEST_P(StackFileRefused, KeepsTheArraysAsTheyWere) {
   write_bytes("data", GetParam().text);
   arrays(3, 7, {2, -2});
-  EXPECT_EQ(load_stack_memory_file_outcome("data"), GetParam().outcome);
+  EXPECT_EQ(load_stack_memory_file_outcome(calc.values(), "data"), GetParam().outcome);
   EXPECT_EQ(calc.stack_size, 3);
   EXPECT_EQ(calc.memory_size, 7);
   EXPECT_EQ(calc.stack, std::vector<Complex>(3, Complex(2, -2)));
@@ -271,12 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StackFile, MissingFileAndDevicesAreRefused) {
   arrays(3, 7, {2, -2});
-  EXPECT_EQ(load_stack_memory_file_outcome("absent"), StackFileLoad::kMissing);
-  EXPECT_EQ(load_stack_memory_file_outcome("   "), StackFileLoad::kMissing);
+  EXPECT_EQ(load_stack_memory_file_outcome(calc.values(), "absent"), StackFileLoad::kMissing);
+  EXPECT_EQ(load_stack_memory_file_outcome(calc.values(), "   "), StackFileLoad::kMissing);
   // Endless NUL bytes, a folder, a FIFO without a writer: none hangs or loads.
   ASSERT_EQ(::mkfifo("fifo", 0600), 0);
   for (const char* name : {"/dev/zero", "/dev/null", ".", "fifo"}) {
-    EXPECT_EQ(load_stack_memory_file_outcome(name), StackFileLoad::kNotStackFile) << name;
+    EXPECT_EQ(load_stack_memory_file_outcome(calc.values(), name), StackFileLoad::kNotStackFile) << name;
   }
   EXPECT_EQ(calc.stack_size, 3);
   EXPECT_EQ(calc.memory_size, 7);
@@ -285,11 +285,11 @@ TEST_F(StackFile, MissingFileAndDevicesAreRefused) {
 TEST_F(StackFile, LeadingBlanksAreNotPartOfTheName) {
   arrays(1, 1, {});
   calc.stack[0] = {4, 5};
-  save_stack_memory_file(" \t data");
+  save_stack_memory_file(calc.values(), " \t data");
   EXPECT_EQ(read_bytes("data"),
             "1 1\nM  0  0.00000000e+00 0.00000000e+00\nS  0  4.00000000e+00 5.00000000e+00\n");
   calc.stack[0] = {};
-  EXPECT_TRUE(load_stack_memory_file("\x01  data"));
+  EXPECT_TRUE(load_stack_memory_file(calc.values(), "\x01  data"));
   EXPECT_EQ(calc.stack[0], Complex(4, 5));
 }
 

@@ -13,10 +13,14 @@
 
 namespace {
 
+// The start value; the stack and memory page shows it.
+constexpr int kMemorySize = 100;
+
 // Every page of every topic, the stack page also at the widest memory size.
 std::vector<std::pair<std::string, std::vector<HelpPage>>> all_topics() {
   std::vector<std::pair<std::string, std::vector<HelpPage>>> topics;
-  for (char letter : kHelpTopicLetters) topics.emplace_back(std::string(1, letter), help_topic_pages(letter));
+  for (char letter : kHelpTopicLetters)
+    topics.emplace_back(std::string(1, letter), help_topic_pages(letter, kMemorySize));
   topics.emplace_back("S at 4095 registers", std::vector<HelpPage>{stack_memory_page(4095)});
   return topics;
 }
@@ -54,7 +58,7 @@ TEST(HelpPages, TopicsHaveTheirTitlesInOrder) {
   };
   for (const auto& [letter, titles] : cases) {
     std::vector<std::string> got;
-    for (const HelpPage& page : help_topic_pages(letter)) got.push_back(page.front());
+    for (const HelpPage& page : help_topic_pages(letter, kMemorySize)) got.push_back(page.front());
     EXPECT_EQ(got, titles) << letter;
   }
 }
@@ -62,7 +66,7 @@ TEST(HelpPages, TopicsHaveTheirTitlesInOrder) {
 TEST(HelpPages, OnlyUpperCaseMenuLettersHaveTopics) {
   for (int c = 0; c < 256; ++c) {
     const bool letter = kHelpTopicLetters.find(static_cast<char>(c)) != std::string_view::npos && c != 0;
-    EXPECT_EQ(help_topic_pages(static_cast<char>(c)).empty(), !letter) << c;
+    EXPECT_EQ(help_topic_pages(static_cast<char>(c), kMemorySize).empty(), !letter) << c;
   }
 }
 
@@ -114,7 +118,7 @@ TEST(HelpPages, QuotedLinesAppearWordForWord) {
       {'K', 0, "The following are all of the macro keys which may be used."},
   };
   for (const QuotedLine& c : cases) {
-    const std::vector<HelpPage> pages = help_topic_pages(c.topic);
+    const std::vector<HelpPage> pages = help_topic_pages(c.topic, kMemorySize);
     ASSERT_LT(c.page, pages.size()) << c.topic;
     const HelpPage& page = pages[c.page];
     EXPECT_NE(std::find(page.begin(), page.end(), c.line), page.end())
@@ -125,8 +129,8 @@ TEST(HelpPages, QuotedLinesAppearWordForWord) {
 // The macros of the macro example compute the calculation of the Examples
 // page, so both pages must show the same one.
 TEST(HelpPages, MacroExampleShowsTheSameCalculationAsTheExamplesPage) {
-  const HelpPage examples = help_topic_pages('E')[0];
-  const HelpPage macros = help_topic_pages('A')[1];
+  const HelpPage examples = help_topic_pages('E', kMemorySize)[0];
+  const HelpPage macros = help_topic_pages('A', kMemorySize)[1];
   for (const std::string& line : example_expression_lines()) {
     EXPECT_NE(std::find(examples.begin(), examples.end(), line), examples.end()) << line;
     EXPECT_NE(std::find(macros.begin(), macros.end(), line), macros.end()) << line;
@@ -134,7 +138,7 @@ TEST(HelpPages, MacroExampleShowsTheSameCalculationAsTheExamplesPage) {
 }
 
 TEST(HelpPages, MacroPagesSayBlankLinesMustSeparateMacros) {
-  const HelpPage page = help_topic_pages('A')[1];
+  const HelpPage page = help_topic_pages('A', kMemorySize)[1];
   EXPECT_TRUE(std::any_of(page.begin(), page.end(),
                           [](const std::string& l) { return l.find("MUST be") != std::string::npos; }));
 }
@@ -241,7 +245,7 @@ const std::set<std::string> kVocabulary = {
 // the title on the others.
 std::vector<std::string> command_entry_lines() {
   std::vector<std::string> lines;
-  const std::vector<HelpPage> pages = help_topic_pages('C');
+  const std::vector<HelpPage> pages = help_topic_pages('C', kMemorySize);
   for (std::size_t p = 0; p < pages.size(); ++p) {
     const HelpPage& page = pages[p];
     auto first = page.begin() + 1;

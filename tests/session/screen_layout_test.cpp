@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc_state.h"
+#include "macro_source.h"
 #include "macros/key_names.h"
 #include "session.h"
 
@@ -105,6 +106,19 @@ TEST(StackView, DisplaySizeIsLoweredToTheStackSizeAndStaysLowered) {
   EXPECT_EQ(calc.stack_display_size, 6);
   EXPECT_EQ(s.line(10), kZeroEntry);
   EXPECT_EQ(s.screen().row(), 11);
+}
+
+// The setting is lowered before each screen that is drawn: a macro playing
+// fast draws nothing, so its own lines still read the setting as it was, and
+// the screen after the macro lowers it.
+TEST(StackView, DisplaySizeIsLoweredForTheScreenAfterAFastMacro) {
+  Session s;
+  add_macro(s.table(), "f1", "2;setstacksize;getstackdisplaysize;");
+  s.type("<f1>");
+  s.run();
+  EXPECT_EQ(calc.stack[0], Complex(4, 0)) << "read while the macro played";
+  EXPECT_EQ(calc.stack_display_size, 2);
+  EXPECT_EQ(s.line(7), "(4, 0) = 4 @ 0 degrees");
 }
 
 TEST(StackView, MoreEntriesThanRowsScrollTheScreenUp) {

@@ -1,0 +1,286 @@
+#include "app/command_table.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "amort/amort_command.h"
+#include "core/calc_state.h"
+#include "files/stack_file.h"
+#include "help/help_browser.h"
+#include "macros/listing.h"
+#include "macros/load_macros_command.h"
+#include "macros/macro_file_writer.h"
+#include "macros/recording.h"
+
+namespace {
+
+using Effect = CommandEffect;
+using Group = CommandGroup;
+
+// A routine of the calculator.
+constexpr Command act(std::string_view word, Group group, Effect effect, std::string_view description,
+                      void (*run)(MacroTable&)) {
+  return {word, run, nullptr, effect, group, description};
+}
+
+// A computation on the stack that its guard may refuse.
+constexpr Command math(std::string_view word, Group group, std::string_view description,
+                       MathOutcome (*compute)()) {
+  return {word, nullptr, compute, Effect::kValues, group, description};
+}
+
+void replace_x(Complex v) { stack_x() = v; }
+void push_real(double v) { stack_push({v, 0.0}); }
+
+void exchange_x_y() {
+  if (calc.stack_size < 2) return;  // no y to exchange with
+  std::swap(calc.stack[0], calc.stack[1]);
+}
+
+void set_stack_size_from_x() {
+  int n = integer_from_x();
+  if (n < 1) return;
+  resize_stack(n);
+  stack_drop_x();
+}
+
+void set_memory_size_from_x() {
+  int n = integer_from_x();
+  if (n < 1) return;
+  resize_memory(n);
+  stack_drop_x();
+}
+
+void set_stack_display_size_from_x() {
+  int n = integer_from_x();
+  if (n >= 1) calc.stack_display_size = n;
+  stack_drop_x();
+}
+
+const Command kCommands[] = {
+    act("up", Group::kStack, Effect::kValues, "Push a copy of x; an empty Enter does the same",
+        [](MacroTable&) { stack_push(stack_x()); }),
+    act("down", Group::kStack, Effect::kValues, "Drop x: every entry moves down one place",
+        [](MacroTable&) { stack_drop_x(); }),
+    act("xy", Group::kStack, Effect::kValues, "Exchange x and y", [](MacroTable&) { exchange_x_y(); }),
+    act("swap", Group::kStack, Effect::kValues, "Exchange the real and the imaginary part of x",
+        [](MacroTable&) {
+          replace_x({stack_x().imag(), stack_x().real()});
+        }),
+    act("clearstack", Group::kStack, Effect::kValues, "Set every stack entry to zero",
+        [](MacroTable&) { clear_stack(); }),
+    act("clearall", Group::kStack, Effect::kValues, "Set every memory register and every stack entry to zero",
+        [](MacroTable&) {
+          clear_memory();
+          clear_stack();
+        }),
+    act("setstacksize", Group::kStack, Effect::kValues,
+        "Make the stack as long as the real part of x says, then drop x",
+        [](MacroTable&) { set_stack_size_from_x(); }),
+    act("getstacksize", Group::kStack, Effect::kValues, "Push the number of stack entries",
+        [](MacroTable&) { push_real(calc.stack_size); }),
+
+    math("*", Group::kMath, "Multiplication: y times x", math_command::multiply),
+    math("/", Group::kMath, "Division: y divided by x", math_command::divide),
+    math("+", Group::kMath, "Addition: y plus x", math_command::add),
+    math("_", Group::kMath, "Subtraction: y minus x", math_command::subtract),
+    math("pow", Group::kMath, "Power: y to the power x", math_command::power),
+    math("sqr", Group::kMath, "The square of x", math_command::square),
+    math("sqrt", Group::kMath, "The principal square root of x", math_command::square_root),
+    math("inv", Group::kMath, "The inverse of x, 1/x", math_command::inverse),
+    act("cs", Group::kMath, Effect::kValues, "Change the sign of x",
+        [](MacroTable&) { replace_x(-stack_x()); }),
+    act("conj", Group::kMath, Effect::kValues, "The complex conjugate of x",
+        [](MacroTable&) { replace_x(std::conj(stack_x())); }),
+    act("re", Group::kMath, Effect::kValues, "The real part of x",
+        [](MacroTable&) {
+          replace_x({stack_x().real(), 0.0});
+        }),
+    act("im", Group::kMath, Effect::kValues, "The imaginary part of x",
+        [](MacroTable&) {
+          replace_x({stack_x().imag(), 0.0});
+        }),
+    act("abs", Group::kMath, Effect::kValues, "The absolute value (modulus) of x",
+        [](MacroTable&) {
+          replace_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0});
+        }),
+    act("arg", Group::kMath, Effect::kValues, "The phase angle of x in radians",
+        [](MacroTable&) {
+          replace_x({principal_argument(stack_x()), 0.0});
+        }),
+    act("argd", Group::kMath, Effect::kValues, "The phase angle of x in degrees",
+        [](MacroTable&) {
+          replace_x({180.0 * principal_argument(stack_x()) / kPi, 0.0});
+        }),
+    act("argp", Group::kMath, Effect::kValues, "The phase angle of x in units of pi",
+        [](MacroTable&) {
+          replace_x({principal_argument(stack_x()) / kPi, 0.0});
+        }),
+    act("pi", Group::kMath, Effect::kValues, "Push pi, 3.14159...", [](MacroTable&) { push_real(kPi); }),
+    act("i", Group::kMath, Effect::kValues, "Push the square root of -1",
+        [](MacroTable&) { stack_push(kImaginaryUnit); }),
+    act("j", Group::kMath, Effect::kValues, "Push the square root of -1, as i does",
+        [](MacroTable&) { stack_push(kImaginaryUnit); }),
+    math("sin", Group::kMath, "Sine of x", math_command::sine),
+    math("cos", Group::kMath, "Cosine of x", math_command::cosine),
+    math("tan", Group::kMath, "Tangent of x", math_command::tangent),
+    math("asin", Group::kMath, "Arc sine of x", math_command::arc_sine),
+    math("acos", Group::kMath, "Arc cosine of x", math_command::arc_cosine),
+    math("atan", Group::kMath, "Arc tangent of x", math_command::arc_tangent),
+    math("sinh", Group::kMath, "Hyperbolic sine of x", math_command::hyperbolic_sine),
+    math("cosh", Group::kMath, "Hyperbolic cosine of x", math_command::hyperbolic_cosine),
+    math("tanh", Group::kMath, "Hyperbolic tangent of x", math_command::hyperbolic_tangent),
+    math("exp", Group::kMath, "Exponential: e to the power x", math_command::exponential),
+    math("ln", Group::kMath, "Natural logarithm of x", math_command::natural_log),
+    math("log", Group::kMath, "Logarithm of x to base 10", math_command::common_log),
+    math("db", Group::kMath, "Decibels: 20 log x", math_command::decibels),
+    act("dr", Group::kMath, Effect::kValues, "Degrees to radians: x times pi/180",
+        [](MacroTable&) {
+          replace_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0});
+        }),
+    act("rd", Group::kMath, Effect::kValues, "Radians to degrees: x times 180/pi",
+        [](MacroTable&) {
+          replace_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi});
+        }),
+
+    math("||", Group::kNetwork, "Impedances x and y in parallel: xy/(x+y)", math_command::parallel),
+    math("ytodelta", Group::kNetwork,
+         "Y to delta transformation of x, y and z: x = (xy+yz+zx)/x and cyclic permutations",
+         math_command::star_to_delta),
+    math("deltatoy", Group::kNetwork,
+         "Delta to Y transformation of x, y and z: x = yz/(x+y+z) and cyclic permutations",
+         math_command::delta_to_star),
+    math("ptos", Group::kNetwork, "Complex power from real power y and power factor x: y(1+j tan acos x)",
+         math_command::real_power_to_complex),
+    math("stos", Group::kNetwork, "Complex power from its magnitude y and power factor x: y(x+j sin acos x)",
+         math_command::apparent_power_to_complex),
+    math("dtoa", Group::kNetwork, "The unit phasor at the angle Re(x) in degrees: exp(i Re(x) pi/180)",
+         math_command::degrees_to_phasor),
+    math("rtoa", Group::kNetwork, "The unit phasor at the angle Re(x) in radians: exp(i Re(x))",
+         math_command::radians_to_phasor),
+
+    act("d", Group::kDisplay, Effect::kSettings, "Show phase angles in degrees",
+        [](MacroTable&) { calc.angle_mode = AngleMode::kDegrees; }),
+    act("r", Group::kDisplay, Effect::kSettings, "Show phase angles in radians",
+        [](MacroTable&) { calc.angle_mode = AngleMode::kRadians; }),
+    act("p", Group::kDisplay, Effect::kSettings, "Show phase angles in units of pi",
+        [](MacroTable&) { calc.angle_mode = AngleMode::kPiUnits; }),
+    act("gen", Group::kDisplay, Effect::kSettings, "General notation",
+        [](MacroTable&) { calc.number_format = NumberFormat::kGeneral; }),
+    act("fix", Group::kDisplay, Effect::kSettings, "Fixed point notation",
+        [](MacroTable&) { calc.number_format = NumberFormat::kFixed; }),
+    act("sci", Group::kDisplay, Effect::kSettings, "Scientific notation",
+        [](MacroTable&) { calc.number_format = NumberFormat::kScientific; }),
+    act("setprecision", Group::kDisplay, Effect::kValues,
+        "Show the number of decimals that the real part of x says (1 to 13), then drop x",
+        [](MacroTable&) {
+          set_precision_from_x();
+          stack_drop_x();
+        }),
+    act("getprecision", Group::kDisplay, Effect::kValues, "Push the number of decimals shown",
+        [](MacroTable&) { push_real(calc.precision); }),
+    act("comp", Group::kDisplay, Effect::kSettings, "Show real and imaginary parts",
+        [](MacroTable&) { calc.show_complex = true; }),
+    act("real", Group::kDisplay, Effect::kSettings, "Show real parts only",
+        [](MacroTable&) { calc.show_complex = false; }),
+    act("memp", Group::kDisplay, Effect::kSettings, "Show the memory in polar form",
+        [](MacroTable&) { calc.mem_display_mode = MemDisplayMode::kPolar; }),
+    act("memc", Group::kDisplay, Effect::kSettings, "Show the memory in cartesian form",
+        [](MacroTable&) { calc.mem_display_mode = MemDisplayMode::kCartesian; }),
+    act("memb", Group::kDisplay, Effect::kSettings, "Show the memory in both forms, one register to a line",
+        [](MacroTable&) { calc.mem_display_mode = MemDisplayMode::kBoth; }),
+    act("memh", Group::kDisplay, Effect::kSettings, "Hide the memory",
+        [](MacroTable&) { calc.mem_display_mode = MemDisplayMode::kHidden; }),
+    act("setstackdisplaysize", Group::kDisplay, Effect::kValues,
+        "Show as many stack entries as the real part of x says, then drop x",
+        [](MacroTable&) { set_stack_display_size_from_x(); }),
+    act("getstackdisplaysize", Group::kDisplay, Effect::kValues, "Push the number of stack entries shown",
+        [](MacroTable&) { push_real(calc.stack_display_size); }),
+    act("h", Group::kDisplay, Effect::kNothing, "Open the help browser",
+        [](MacroTable&) { show_help_browser(calc.memory_size); }),
+    act("?", Group::kDisplay, Effect::kNothing, "Open the help browser",
+        [](MacroTable&) { show_help_browser(calc.memory_size); }),
+    act("q", Group::kDisplay, Effect::kNothing, "Quit the program",
+        [](MacroTable&) {}),  // the command loop ends on it
+
+    act("clearmemory", Group::kMemory, Effect::kValues, "Set every memory register to zero",
+        [](MacroTable&) { clear_memory(); }),
+    act("setmemorysize", Group::kMemory, Effect::kValues,
+        "Make the memory as long as the real part of x says, then drop x",
+        [](MacroTable&) { set_memory_size_from_x(); }),
+    act("getmemorysize", Group::kMemory, Effect::kValues, "Push the number of memory registers",
+        [](MacroTable&) { push_real(calc.memory_size); }),
+
+    act("fastmacro", Group::kMacros, Effect::kSettings, "Play macros fast: the screen is drawn when they end",
+        [](MacroTable&) { calc.slow_macros = false; }),
+    act("slowmacro", Group::kMacros, Effect::kSettings, "Play macros one key at a time",
+        [](MacroTable&) { calc.slow_macros = true; }),
+    act("loadmacros", Group::kMacros, Effect::kNothing, "Load macros from a file (asks for its name)",
+        [](MacroTable& t) { LoadMacrosCommand(t); }),
+    act("savemacros", Group::kMacros, Effect::kNothing, "Save the macros to a file (asks for its name)",
+        [](MacroTable& t) { AskSaveMacroFile(t); }),
+    act("showmacros", Group::kMacros, Effect::kNothing, "List the macros",
+        [](MacroTable& t) { ShowMacros(t); }),
+    act("recordmacro", Group::kMacros, Effect::kNothing, "Record a macro (asks for its key)",
+        [](MacroTable& t) { RecordMacroCommand(t); }),
+
+    act("amort", Group::kLoan, Effect::kNothing, "The loan amortization screen",
+        [](MacroTable&) { run_amort_command(); }),
+};
+
+// Tried in this order: the file forms before the register forms.
+const PrefixForm kPrefixForms[] = {
+    {">>", 3, [](std::string_view text) { save_stack_memory_file(calc.values(), text.substr(2)); }, "name",
+     Effect::kNothing, Group::kFiles, "Write the stack and the memory to the file name"},
+    {"<<", 3, [](std::string_view text) { load_stack_memory_file(calc.values(), text.substr(2)); }, "name",
+     Effect::kValues, Group::kFiles, "Read the stack and the memory from the file name"},
+    {"<", 1, [](std::string_view text) { recall_memory(text); }, "n", Effect::kValues, Group::kMemory,
+     "Push memory register n"},
+    {">", 1, [](std::string_view text) { store_memory(text); }, "n", Effect::kValues, Group::kMemory,
+     "Store x in memory register n"},
+};
+
+}  // namespace
+
+std::span<const Command> command_table() { return kCommands; }
+
+std::span<const PrefixForm> prefix_forms() { return kPrefixForms; }
+
+// A lookup costs the same for every word.
+const Command* find_command(std::string_view word) {
+  static const std::unordered_map<std::string_view, const Command*> by_word = [] {
+    std::unordered_map<std::string_view, const Command*> map;
+    for (const Command& c : kCommands) map.emplace(c.word, &c);
+    return map;
+  }();
+  auto found = by_word.find(word);
+  return found == by_word.end() ? nullptr : found->second;
+}
+
+const PrefixForm* find_prefix_form(std::string_view text) {
+  for (const PrefixForm& form : kPrefixForms)
+    if (text.size() >= form.min_length && text.substr(0, form.prefix.size()) == form.prefix) return &form;
+  return nullptr;
+}
+
+std::optional<MathOutcome> run_math_command(std::string_view word) {
+  const Command* command = find_command(word);
+  if (command == nullptr || command->compute == nullptr) return std::nullopt;
+  if (calc.stack_size < 1) return MathOutcome::kDone;  // without a stack there is nothing to act on
+  return command->compute();
+}
+
+std::string_view group_name(CommandGroup group) {
+  switch (group) {
+    case Group::kStack: return "Stack";
+    case Group::kMath: return "Math";
+    case Group::kNetwork: return "Network";
+    case Group::kDisplay: return "Display";
+    case Group::kMemory: return "Memory";
+    case Group::kFiles: return "Files";
+    case Group::kMacros: return "Macros";
+    case Group::kLoan: return "Loan";
+  }
+  return "";
+}

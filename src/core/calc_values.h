@@ -1,0 +1,32 @@
+#pragma once
+// The values the calculator computes with: the stack, the memory registers
+// and their sizes. One value type, apart from the settings that say how they
+// are shown: it can be copied, compared and written out whole (the stack and
+// memory file, files/stack_file_format.h).
+
+#include <optional>
+#include <vector>
+
+#include "core/complex.h"
+#include "core/complex_stack.h"
+
+// Neither array may hold more entries than this (16-byte entries in a block of
+// at most 65,535 bytes).
+inline constexpr int kMaxEntries = 4095;
+
+struct CalcValues {
+  // Entry 0 is x, entry 1 y, entry 2 z. Always full: empty entries hold (0, 0).
+  ComplexStack stack;
+  std::vector<Complex> memory;
+  int stack_size = 0;   // 0 while no stack exists
+  int memory_size = 0;  // 0 while no memory exists
+
+  friend bool operator==(const CalcValues&, const CalcValues&) = default;
+};
+
+// The array whose size cannot be had (below 1 or above kMaxEntries).
+enum class SizeRefusal { kStack, kMemory };
+// Empty when both sizes can be had; otherwise the first that cannot, the
+// stack's before the memory's. Nothing changes, so a caller can refuse before
+// releasing.
+std::optional<SizeRefusal> array_size_refusal(int stack_entries, int memory_registers);
