@@ -39,7 +39,15 @@ BENCHMARK(BM_format_number)
     ->Args({2, 2, 13})  // 1e-300, scientific, all digits
     ->Args({5, 0, 3})   // 1e300, general
     ->Args({6, 0, 3})   // 1.5, an exact short decimal
-    ->Args({5, 1, 3});  // 1e300 in fixed notation: 301 digits
+    ->Args({5, 1, 3})   // 1e300 in fixed notation: 301 digits
+    // Engineering notation beside scientific, value for value.
+    ->Args({0, 2, 3})   // 1234.5678, scientific
+    ->Args({0, 3, 3})   // 1234.5678, engineering: 1.23k
+    ->Args({1, 3, 3})   // 1/3, engineering
+    ->Args({1, 3, 13})  // 1/3, engineering, all digits
+    ->Args({2, 3, 13})  // 1e-300, engineering, all digits
+    ->Args({4, 3, 3})   // the smallest subnormal, engineering
+    ->Args({6, 3, 3});  // 1.5, engineering
 
 void BM_format_stack_entry(benchmark::State& state) {
   set_format(NumberFormat::kGeneral, 3);
@@ -47,6 +55,13 @@ void BM_format_stack_entry(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(format_cartesian(z) + " = " + format_polar(z));
 }
 BENCHMARK(BM_format_stack_entry);
+
+void BM_format_stack_entry_engineering(benchmark::State& state) {
+  set_format(NumberFormat::kEngineering, 3);
+  const Complex z{3.25, -4.5};
+  for (auto _ : state) benchmark::DoNotOptimize(format_cartesian(z) + " = " + format_polar(z));
+}
+BENCHMARK(BM_format_stack_entry_engineering);
 
 // Arguments: number of non-zero memory registers, stack entries shown.
 void BM_draw_screen(benchmark::State& state) {
