@@ -14,5 +14,9 @@ HelpPage display_page() {
       help_entry("memp memc memb memh", kWidth, "memory shown polar, cartesian, both, or hidden"),
       help_entry("comp real", kWidth, "show complex values, or real parts only"),
       help_entry("q", kWidth, "quit"),
+      "",
+      help_entry("eng", kWidth, "engineering display: 4.7k, 100u (precision = digits)"),
+      help_entry("phasor", kWidth, "draw the stack entries shown as phasors"),
+      help_entry("copy", kWidth, "copy x to the terminal's clipboard"),
   };
 }
