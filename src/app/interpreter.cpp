@@ -6,12 +6,15 @@
 #include <unordered_map>
 
 #include "amort/amort_command.h"
+#include "app/copy_command.h"
 #include "app/division_refusal.h"
+#include "app/phasor_command.h"
 #include "console/ascii.h"
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
 #include "core/calc_state.h"
 #include "core/math_commands.h"
+#include "display/number_format.h"
 #include "files/stack_file.h"
 #include "help/help_browser.h"
 #include "macros/listing.h"
@@ -150,6 +153,10 @@ const Command kCommands[] = {
     {"recordmacro", [](MacroTable& t) { RecordMacroCommand(t); }},
     {"amort", [](MacroTable&) { run_amort_command(); }},
     {"q", [](MacroTable&) {}},  // the command loop ends on it
+    // Beyond the classic words: engineering notation, the phasor diagram, copy.
+    {"eng", [](MacroTable&) { calc.number_format = NumberFormat::kEngineering; }},
+    {"phasor", [](MacroTable&) { show_phasor_diagram(shown_stack_entries(calc), current_number_style()); }},
+    {"copy", [](MacroTable&) { copy_x_to_clipboard(stack_x()); }},
 };
 
 using CommandRun = void (*)(MacroTable& table);
