@@ -188,7 +188,7 @@ void BM_PhasorFrameBytes(benchmark::State& state) {
       return;
     }
     program.frame();
-    for (const char* line : {"230d120", "230d-120", "230d0", "phasor"}) {
+    for (const char* line : {"230d120\r", "230d-120\r", "230d0\r", "phasor"}) {
       program.type(line);
       program.frame();
     }
