@@ -60,7 +60,8 @@ std::string engineering_text(DecimalDigits d, int precision) {
   round_half_up(d, precision);
   d.digits.resize(static_cast<std::size_t>(precision));  // a carry adds a digit
   const int group = thousands_group(d.exponent);
-  const auto integer_digits = static_cast<std::size_t>(d.exponent - 3 * group + 1);
+  const int mantissa_exponent = d.exponent - 3 * group;  // 0, 1 or 2
+  const auto integer_digits = static_cast<std::size_t>(mantissa_exponent) + 1;
   if (d.digits.size() < integer_digits) d.digits.append(integer_digits - d.digits.size(), '0');
   std::string text = join_decimals(d.digits.substr(0, integer_digits), d.digits.substr(integer_digits));
   const int prefix = group + kNoPrefix;
