@@ -309,4 +309,18 @@ TEST(HelpPages, HelpEntryPadsTheNameAndKeepsABlankAfterALongOne) {
   EXPECT_EQ(help_entry("", 3, "d"), "   d");
 }
 
+// The words beyond the classic set are told after the page's last classic
+// line, so every line it had stays on its row.
+TEST(HelpPages, TheDisplayPageTellsTheExtraWordsAfterItsClassicLines) {
+  const HelpPage page = help_topic_pages('D').front();
+  const auto quit = std::find_if(page.begin(), page.end(),
+                                 [](const std::string& line) { return line.rfind("q ", 0) == 0; });
+  ASSERT_NE(quit, page.end());
+  EXPECT_EQ(quit - page.begin(), 10);
+  std::vector<std::string> words;
+  for (auto line = quit + 1; line != page.end(); ++line)
+    if (!line->empty()) words.push_back(line->substr(0, line->find(' ')));
+  EXPECT_EQ(words, (std::vector<std::string>{"eng", "phasor", "copy"}));
+}
+
 }  // namespace
