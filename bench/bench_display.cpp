@@ -3,16 +3,26 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <complex>
+#include <vector>
 
 #include "console/console.h"
 #include "console/frame_writer.h"
 #include "core/calc_state.h"
 #include "display/draw_screen.h"
 #include "display/number_format.h"
+#include "display/phasor_view.h"
 #include "macros/macro_screen.h"
 #include "macros/macro_table.h"
 
 namespace {
+
+// The entries a stack view of four shows, x first.
+std::vector<Complex> shown_entries() {
+  std::vector<Complex> entries;
+  for (std::size_t i = 0; i < 4; ++i) entries.push_back(calc.stack[i]);
+  return entries;
+}
 
 void set_format(NumberFormat number_format, int precision) {
   reset_calc_state();
@@ -39,7 +49,15 @@ BENCHMARK(BM_format_number)
     ->Args({2, 2, 13})  // 1e-300, scientific, all digits
     ->Args({5, 0, 3})   // 1e300, general
     ->Args({6, 0, 3})   // 1.5, an exact short decimal
-    ->Args({5, 1, 3});  // 1e300 in fixed notation: 301 digits
+    ->Args({5, 1, 3})   // 1e300 in fixed notation: 301 digits
+    // Engineering notation beside scientific, value for value.
+    ->Args({0, 2, 3})   // 1234.5678, scientific
+    ->Args({0, 3, 3})   // 1234.5678, engineering: 1.23k
+    ->Args({1, 3, 3})   // 1/3, engineering
+    ->Args({1, 3, 13})  // 1/3, engineering, all digits
+    ->Args({2, 3, 13})  // 1e-300, engineering, all digits
+    ->Args({4, 3, 3})   // the smallest subnormal, engineering
+    ->Args({6, 3, 3});  // 1.5, engineering
 
 void BM_format_stack_entry(benchmark::State& state) {
   set_format(NumberFormat::kGeneral, 3);
@@ -48,6 +66,52 @@ void BM_format_stack_entry(benchmark::State& state) {
     benchmark::DoNotOptimize(format_cartesian(z, calc.settings()) + " = " + format_polar(z, calc.settings()));
 }
 BENCHMARK(BM_format_stack_entry);
+
+void BM_format_stack_entry_engineering(benchmark::State& state) {
+  set_format(NumberFormat::kEngineering, 3);
+  const Complex z{3.25, -4.5};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(format_cartesian(z, calc.settings()) + " = " + format_polar(z, calc.settings()));
+}
+BENCHMARK(BM_format_stack_entry_engineering);
+
+// Arguments: entries drawn. The diagram of a balanced three-phase set, and of
+// a full view of stack entries at many angles.
+void BM_draw_phasor_diagram(benchmark::State& state) {
+  std::vector<Complex> entries;
+  const auto count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) entries.push_back(std::polar(1.0 + i, -2 * kPi * i / count));
+  Screen screen;
+  for (auto _ : state) {
+    draw_phasor_diagram(screen, entries, NumberStyle{});
+    benchmark::DoNotOptimize(screen);
+  }
+}
+BENCHMARK(BM_draw_phasor_diagram)->Arg(3)->Arg(4)->Arg(20);
+
+// The bytes of the frame that takes the terminal from the calculator screen
+// to the diagram of a three-phase set, and back.
+void BM_phasor_frame_bytes(benchmark::State& state) {
+  reset_calc_state();
+  allocate_arrays(10, 100);
+  for (int i = 0; i < 3; ++i) calc.stack[static_cast<std::size_t>(i)] = std::polar(230.0, -2 * kPi * i / 3);
+  MacroTable table;
+  std::size_t to_diagram = 0;
+  std::size_t back = 0;
+  for (auto _ : state) {
+    FrameWriter writer;
+    draw_screen(table, calc);
+    writer.frame(screen());
+    draw_phasor_diagram(screen(), shown_entries(), number_style(calc));
+    to_diagram = writer.frame(screen()).size();
+    draw_screen(table, calc);
+    back = writer.frame(screen()).size();
+  }
+  state.counters["to_diagram_bytes"] = static_cast<double>(to_diagram);
+  state.counters["back_bytes"] = static_cast<double>(back);
+  free_arrays();
+}
+BENCHMARK(BM_phasor_frame_bytes);
 
 // Arguments: number of non-zero memory registers, stack entries shown.
 void BM_draw_screen(benchmark::State& state) {

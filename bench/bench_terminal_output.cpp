@@ -176,4 +176,43 @@ void BM_FrameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBytes)->Arg(25)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The phasor diagram of a balanced three-phase set: the bytes of the frame
+// that shows it after the calculator screen, of the frame back after a key,
+// and the time from the Enter of phasor to the first byte of that frame. Each line
+// waits for its frame, as a person would. The argument is the window's rows.
+void BM_PhasorFrameBytes(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProgram program(program_path(), static_cast<int>(state.range(0)));
+    if (!program.started()) {
+      state.SkipWithError("cannot start the program");
+      return;
+    }
+    program.frame();
+    for (const char* line : {"230d120\r", "230d-120\r", "230d0\r", "phasor"}) {
+      program.type(line);
+      program.frame();
+    }
+    const auto enter = Clock::now();
+    program.type("\r");
+    const auto shown = program.first_output();
+    std::string diagram = program.frame();
+    program.type("k");
+    std::string back = program.frame();
+    program.quit_and_peak_rss_kb();
+    if (diagram.find("PHASOR DIAGRAM") == std::string::npos) {
+      state.SkipWithError("no diagram arrived");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(shown - enter).count());
+    state.counters["diagram_bytes"] = static_cast<double>(diagram.size());
+    state.counters["back_bytes"] = static_cast<double>(back.size());
+  }
+}
+BENCHMARK(BM_PhasorFrameBytes)
+    ->Arg(25)
+    ->Arg(24)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -5,7 +5,10 @@
 #include <unordered_map>
 
 #include "amort/amort_command.h"
+#include "app/copy_command.h"
+#include "app/phasor_command.h"
 #include "core/calc_state.h"
+#include "display/number_format.h"
 #include "files/stack_file.h"
 #include "help/help_browser.h"
 #include "macros/listing.h"
@@ -172,6 +175,9 @@ const Command kCommands[] = {
         [](MacroTable&) { calc.number_format = NumberFormat::kFixed; }),
     act("sci", Group::kDisplay, Effect::kSettings, "Scientific notation",
         [](MacroTable&) { calc.number_format = NumberFormat::kScientific; }),
+    act("eng", Group::kDisplay, Effect::kSettings,
+        "Engineering notation: significant digits and an SI prefix (4.7k, 100u)",
+        [](MacroTable&) { calc.number_format = NumberFormat::kEngineering; }),
     act("setprecision", Group::kDisplay, Effect::kValues,
         "Show the number of decimals that the real part of x says (1 to 13), then drop x",
         [](MacroTable&) {
@@ -201,6 +207,12 @@ const Command kCommands[] = {
         [](MacroTable&) { show_help_browser(calc.memory_size); }),
     act("?", Group::kDisplay, Effect::kNothing, "Open the help browser",
         [](MacroTable&) { show_help_browser(calc.memory_size); }),
+    act("phasor", Group::kDisplay, Effect::kNothing,
+        "Draw the stack entries shown as phasors from one origin, until a key is hit",
+        [](MacroTable&) { show_phasor_diagram(shown_stack_entries(calc), number_style(calc)); }),
+    act("copy", Group::kDisplay, Effect::kNothing,
+        "Put x on the terminal's clipboard as text the entry line reads back",
+        [](MacroTable&) { copy_x_to_clipboard(stack_x()); }),
     act("q", Group::kDisplay, Effect::kNothing, "Quit the program",
         [](MacroTable&) {}),  // the command loop ends on it
 

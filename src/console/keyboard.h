@@ -31,6 +31,11 @@ class Keyboard {
     return false;
   }
 
+  // Puts text on the terminal's clipboard, where the backend has one, and
+  // says so on the screen until the next key; others ignore it. Nothing ever
+  // asks to read the clipboard.
+  virtual void copy_to_clipboard(std::string_view text) { (void)text; }
+
   // Output that is not a screen (the usage text): kept until the run ends,
   // then written as it stands, trailing blanks included, once the terminal
   // is back to normal.

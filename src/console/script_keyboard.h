@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/keyboard.h"
@@ -33,6 +34,9 @@ class ScriptKeyboard : public Keyboard {
   // would show at that moment and what the work after it has not done yet.
   void show_now() override;
   void on_show_now(std::function<void()> hook) { show_now_hook_ = std::move(hook); }
+  // Kept in order, so that a test can read what was copied.
+  void copy_to_clipboard(std::string_view text) override { clipboard_.emplace_back(text); }
+  const std::vector<std::string>& clipboard() const { return clipboard_; }
 
   std::size_t remaining() const { return keys_.size() - next_; }
   // Number of keys read so far (discarded ones included).
@@ -50,4 +54,5 @@ class ScriptKeyboard : public Keyboard {
   std::size_t next_ = 0;
   std::function<void()> show_now_hook_;
   std::size_t questions_ = 0;
+  std::vector<std::string> clipboard_;
 };

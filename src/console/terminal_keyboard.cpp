@@ -6,13 +6,16 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "console/clipboard_sequence.h"
 #include "console/console.h"
 #include "console/end_of_run.h"
 #include "console/final_text.h"
 #include "console/locale_alt.h"
+#include "console/screen_note.h"
 #include "console/shown_rows.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
@@ -50,14 +53,20 @@ void TerminalKeyboard::present() {
     out += terminal_mode::screen_modes_on();
     writer_.forget();
   }
+  // Moves no cursor and draws nothing, so the frame's own bytes may follow.
+  out += clipboard_request_;
+  clipboard_request_.clear();
   if (window_too_small_) {
     if (!notice_shown_) out += writer_.too_small_notice(window_columns_, window_rows_);
     notice_shown_ = true;
   } else {
-    std::vector<int> rows = choose_shown_rows(screen_, window_rows_);
+    std::optional<Screen> noted;
+    if (!note_.empty()) noted = with_note(screen_, note_);
+    const Screen& picture = noted ? *noted : screen_;
+    std::vector<int> rows = choose_shown_rows(picture, window_rows_);
     if (rows != shown_rows_) writer_.forget();
     shown_rows_ = std::move(rows);
-    out += writer_.frame(window_view(screen_, shown_rows_));
+    out += writer_.frame(window_view(picture, shown_rows_));
     notice_shown_ = false;
   }
   send(out);
@@ -142,6 +151,7 @@ int TerminalKeyboard::read_byte() {
     if (!keys_.empty()) {
       DecodedKey key = keys_.front();
       keys_.pop_front();
+      note_.clear();
       return key.byte;
     }
     // Keys already sent are read before anything is drawn, so a burst of
@@ -159,9 +169,17 @@ bool TerminalKeyboard::key_waiting() {
   return !keys_.empty() && !keys_.front().pasted;
 }
 
+void TerminalKeyboard::copy_to_clipboard(std::string_view text) {
+  clipboard_request_ = clipboard_sequence(text);
+  note_ = "Copied to the clipboard: ";
+  note_ += text;
+}
+
 void TerminalKeyboard::finish(bool keep_text) {
   if (finished_) return;
   finished_ = true;
+  send(clipboard_request_);  // a copy that no frame followed
+  clipboard_request_.clear();
   mode_.leave();
   if (keep_text) send(text_left_at_end(screen_, final_output()));
 }

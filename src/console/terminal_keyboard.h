@@ -32,6 +32,8 @@ class TerminalKeyboard : public Keyboard {
   bool key_waiting() override;
   void show_now() override { present(); }
   void finish(bool keep_text) override;
+  // Sent with the next frame; its note stays until a key is read.
+  void copy_to_clipboard(std::string_view text) override;
 
  private:
   enum class Wait { kNo, kYes };
@@ -63,4 +65,7 @@ class TerminalKeyboard : public Keyboard {
   // The screen rows the window shows; a change of them redraws it whole.
   std::vector<int> shown_rows_;
   bool finished_ = false;
+  // The clipboard request not yet sent, and the note shown over the screen.
+  std::string clipboard_request_;
+  std::string note_;
 };

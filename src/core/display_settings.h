@@ -2,7 +2,9 @@
 // How the values are shown: the settings of the calculator screen.
 
 enum class AngleMode { kDegrees = 0, kRadians = 1, kPiUnits = 2 };
-enum class NumberFormat { kGeneral = 0, kFixed = 1, kScientific = 2 };
+// kEngineering: significant digits, a mantissa from 1 to below 1000 and an SI
+// prefix; the words gen, fix and sci never choose it.
+enum class NumberFormat { kGeneral = 0, kFixed = 1, kScientific = 2, kEngineering = 3 };
 enum class MemDisplayMode { kPolar = 0, kCartesian = 1, kBoth = 2, kHidden = 3 };
 
 struct DisplaySettings {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "core/math_constants.h"
 #include "display/decimal_digits.h"
@@ -45,6 +46,30 @@ std::string scientific_text(DecimalDigits d, int precision) {
   return join_decimals(d.digits.substr(0, 1), d.digits.substr(1)) + exponent_text(d.exponent);
 }
 
+// The SI prefixes of 10^-24 to 10^24 by power of 1000, none in the middle;
+// micro is 'u' so that every prefix is one character.
+constexpr std::string_view kPrefixes = "yzafpnum kMGTPEZY";
+constexpr int kNoPrefix = 8;
+
+// The power of 1000 whose mantissa for 10^exponent lies in 1 to below 1000.
+int thousands_group(int exponent) { return exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3); }
+
+// `precision` significant digits; the exponent after rounding picks the
+// prefix, so 999.95 at four digits becomes 1k.
+std::string engineering_text(DecimalDigits d, int precision) {
+  round_half_up(d, precision);
+  d.digits.resize(static_cast<std::size_t>(precision));  // a carry adds a digit
+  const int group = thousands_group(d.exponent);
+  const int mantissa_exponent = d.exponent - 3 * group;  // 0, 1 or 2
+  const auto integer_digits = static_cast<std::size_t>(mantissa_exponent) + 1;
+  if (d.digits.size() < integer_digits) d.digits.append(integer_digits - d.digits.size(), '0');
+  std::string text = join_decimals(d.digits.substr(0, integer_digits), d.digits.substr(integer_digits));
+  const int prefix = group + kNoPrefix;
+  if (prefix < 0 || prefix >= static_cast<int>(kPrefixes.size())) return text + exponent_text(3 * group);
+  if (prefix != kNoPrefix) text += kPrefixes[static_cast<std::size_t>(prefix)];
+  return text;
+}
+
 // Rounding at the last decimal place reads the digit after it.
 int fixed_digits_read(int exponent, int precision) { return exponent + precision + 2; }
 
@@ -60,6 +85,7 @@ std::string magnitude_text(double magnitude, NumberFormat number_format, int pre
   const DecimalDigits d = leading_decimal_digits(magnitude, kFirstDigits);
   if (number_format == NumberFormat::kFixed) return fixed_text_of(magnitude, d, precision);
   if (number_format == NumberFormat::kScientific) return scientific_text(d, precision);
+  if (number_format == NumberFormat::kEngineering) return engineering_text(d, precision);
   // General: the notation follows the exponent of the value before rounding.
   if (d.exponent >= -4 && d.exponent <= precision) return fixed_text_of(magnitude, d, precision);
   return scientific_text(d, precision);
@@ -92,6 +118,10 @@ std::string format_real(double v, NumberFormat number_format, int precision) {
   return sign + magnitude_text(std::fabs(v), number_format, precision);
 }
 
+NumberStyle number_style(const DisplaySettings& settings) {
+  return {settings.number_format, settings.precision, settings.angle_mode};
+}
+
 std::string format_number(double v, const DisplaySettings& settings) {
   return format_real(v, settings.number_format, settings.precision);
 }
@@ -105,9 +135,16 @@ std::string format_cartesian(Complex z, const DisplaySettings& settings) {
 }
 
 std::string format_polar(Complex z, const DisplaySettings& settings) {
+  return polar_text(z, number_style(settings));
+}
+
+std::string polar_text(Complex z, const NumberStyle& style) {
   // hypot cannot overflow for parts whose squares would.
   const double modulus = std::hypot(z.real(), z.imag());
-  const double angle = angle_in_unit(principal_argument(z), settings.angle_mode);
-  return format_number(modulus, settings) + " @ " +
-         format_real(angle, NumberFormat::kFixed, settings.precision) + unit_text(settings.angle_mode);
+  const double angle = angle_in_unit(principal_argument(z), style.angle_mode);
+  // Engineering notation is asked for everywhere; the others leave angles fixed.
+  const NumberFormat angle_format =
+      style.number_format == NumberFormat::kEngineering ? NumberFormat::kEngineering : NumberFormat::kFixed;
+  return format_real(modulus, style.number_format, style.precision) + " @ " +
+         format_real(angle, angle_format, style.precision) + unit_text(style.angle_mode);
 }

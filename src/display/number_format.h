@@ -7,13 +7,25 @@
 #include "core/complex.h"
 #include "core/display_settings.h"
 
-// v under `number_format` and `precision`: general, fixed or scientific.
+// The settings that the texts of values read.
+struct NumberStyle {
+  NumberFormat number_format = NumberFormat::kGeneral;
+  int precision = 3;
+  AngleMode angle_mode = AngleMode::kDegrees;
+};
+NumberStyle number_style(const DisplaySettings& settings);
+
+// v under `number_format` and `precision`: general, fixed, scientific or
+// engineering.
 std::string format_number(double v, const DisplaySettings& settings);
 // "(re, im)".
 std::string format_cartesian(Complex z, const DisplaySettings& settings);
-// modulus " @ " angle unit; the angle always in fixed notation.
+// modulus " @ " angle unit; the angle in fixed notation, or in engineering
+// notation when that is the number format.
 std::string format_polar(Complex z, const DisplaySettings& settings);
+// The same text under the style given.
+std::string polar_text(Complex z, const NumberStyle& style);
 
-// The same rules with the settings given; precision is the count of decimal
-// places (clamped to 1..13).
+// The same rules with the settings given; precision (clamped to 1..13) is the
+// count of decimal places, or of significant digits in engineering notation.
 std::string format_real(double v, NumberFormat number_format, int precision);

@@ -10,6 +10,7 @@ const char* format_word(NumberFormat number_format) {
   switch (number_format) {
     case NumberFormat::kFixed: return "fix";
     case NumberFormat::kScientific: return "sci";
+    case NumberFormat::kEngineering: return "eng";
     default: return "gen";
   }
 }

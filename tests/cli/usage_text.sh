@@ -36,17 +36,32 @@ expected_for() {
 }
 expected_for "$program" > expected
 
+# --help adds what goes beyond the classic text after it; every malformed
+# option prints the classic text alone.
+{ cat expected; printf '%s\n' \
+    "" \
+    "Beyond the commands the help describes (man pelmora tells more):" \
+    "  eng          engineering notation: significant digits, SI prefixes (4.7k)" \
+    "  phasor       the stack entries shown, drawn as a phasor diagram" \
+    "  copy         x onto the terminal's clipboard, as text the entry line reads" \
+    "" \
+    "Long options:" \
+    "  --help       this text" \
+    "  --version    the version"; } > expected_help
+
 for args in '?' '--help' '-e' '-a20:50 file'; do
+  want=expected
+  [ "$args" = --help ] && want=expected_help
   # shellcheck disable=SC2086
   timeout 10 "$program" $args </dev/null | cat > piped; rc=${PIPESTATUS[0]}
   [ "$rc" -eq 0 ] || fail "'$args' to a pipe: exit code $rc"
-  cmp -s expected piped || fail "'$args' to a pipe differs:
-$(diff expected piped | cat -A)"
+  cmp -s $want piped || fail "'$args' to a pipe differs:
+$(diff $want piped | cat -A)"
   # shellcheck disable=SC2086
   timeout 10 "$program" $args </dev/null > to_file; rc=$?
   [ "$rc" -eq 0 ] || fail "'$args' to a file: exit code $rc"
-  cmp -s expected to_file || fail "'$args' to a file differs:
-$(diff expected to_file | cat -A)"
+  cmp -s $want to_file || fail "'$args' to a file differs:
+$(diff $want to_file | cat -A)"
 done
 
 # A program path longer than a screen row is not wrapped.

@@ -294,4 +294,66 @@ TEST_F(PtyTerminal, KeysTypedWhileTheNoticeShowsAreDiscarded) {
   EXPECT_EQ(key.get(), '8') << "a key typed unseen must not run";
 }
 
+// The clipboard request as bytes, and the frames around it as a terminal shows them.
+const std::string kCopyRequest = "\x1b]52;c;MS41LC0y\x1b\\";
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string without(std::string text, const std::string& part) {
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part))
+    text.erase(at, part.size());
+  return text;
+}
+
+TEST_F(PtyTerminal, ACopyGoesOutOnceWithTheNextFrameAndItsNoteStaysUntilAKey) {
+  screen_.move_to(1, 2);
+  screen_.write("calculator");
+  screen_.move_to(1, 9);
+  kb_->copy_to_clipboard("1.5,-2");
+  std::future<int> key = read_in_background();
+  std::string first = output_until("Copied to the clipboard: 1.5,-2");
+  first += rest_of_output();
+  EXPECT_EQ(count_of(first, kCopyRequest), 1u);
+  EXPECT_EQ(count_of(first, "\x1b]52;"), 1u) << "one request, and no query";
+  VtModel vt(80, 25);
+  vt.apply(without(first, kCopyRequest));
+  ASSERT_TRUE(vt.errors.empty()) << vt.errors.front();
+  EXPECT_EQ(vt.line(2), "calculator");
+  EXPECT_EQ(vt.line(25), "Copied to the clipboard: 1.5,-2");
+  EXPECT_EQ(vt.row(), 9);
+  EXPECT_EQ(vt.column(), 1);
+  EXPECT_EQ(screen_.line(25), "") << "the note is laid over the terminal's picture only";
+  type("5");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  EXPECT_EQ(key.get(), '5');
+
+  screen_.write("5");
+  key = read_in_background();
+  std::string second = output_until("5");
+  second += rest_of_output();
+  EXPECT_EQ(count_of(second, "\x1b]52;"), 0u) << "the request is sent once";
+  vt.apply(second);
+  ASSERT_TRUE(vt.errors.empty()) << vt.errors.front();
+  EXPECT_EQ(vt.line(25), "") << "the key cleared the note";
+  EXPECT_EQ(vt.line(9), "5");
+  type("q");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+}
+
+TEST_F(PtyTerminal, ACopyThatNoFrameFollowedGoesOutBeforeTheTerminalIsRestored) {
+  screen_.write("calculator");
+  std::future<int> key = read_in_background();
+  output_until("calculator");
+  type("k");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+  kb_->copy_to_clipboard("1.5,-2");
+  kb_->finish(false);
+  std::string out = output_until("\x1b[?1049l");
+  EXPECT_EQ(count_of(out, kCopyRequest), 1u);
+}
+
 }  // namespace

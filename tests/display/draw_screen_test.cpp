@@ -74,7 +74,7 @@ TEST(DrawScreen, LongViewsEndAsTheFullDrawingDoes) {
     calc.mem_display_mode = static_cast<MemDisplayMode>(round % 4);
     calc.show_complex = !random.one_in(5);
     calc.precision = random.between(1, 13);
-    calc.number_format = static_cast<NumberFormat>(random.between(0, 2));
+    calc.number_format = static_cast<NumberFormat>(random.between(0, 3));
     calc.angle_mode = static_cast<AngleMode>(random.between(0, 2));
     MacroTable table;
     table.count = random.one_in(3) ? 1 : 0;

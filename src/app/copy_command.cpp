@@ -1,0 +1,6 @@
+#include "app/copy_command.h"
+
+#include "console/console.h"
+#include "core/entry_text.h"
+
+void copy_x_to_clipboard(Complex x) { keyboard().copy_to_clipboard(entry_text(x)); }

@@ -1,0 +1,21 @@
+#include "app/phasor_command.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/keyboard_helpers.h"
+#include "display/phasor_view.h"
+
+std::vector<Complex> shown_stack_entries(const CalcState& state) {
+  const int count =
+      std::min({state.stack_display_size, state.stack_size, static_cast<int>(state.stack.size())});
+  std::vector<Complex> entries;
+  entries.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) entries.push_back(state.stack[static_cast<std::size_t>(i)]);
+  return entries;
+}
+
+void show_phasor_diagram(const std::vector<Complex>& entries, const NumberStyle& style) {
+  draw_phasor_diagram(screen(), entries, style);
+  wait_key();
+}

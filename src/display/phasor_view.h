@@ -1,0 +1,22 @@
+#pragma once
+// The phasor diagram: stack entries as arrows from one origin, scaled so that
+// the longest reaches the edge of the plot, each tip labelled by its row (x,
+// y, z, 4, 5, ...), with a legend of their polar forms. Terminal cells are
+// about twice as tall as wide, so a row counts as two columns: an arrow at 45
+// degrees climbs one row for every two columns.
+//
+// Layout of the 80x25 screen: the title on row 1; row 2 blank (the row a
+// window of 24 rows leaves out); the plot around column 22, row 14, reaching
+// 20 columns and 10 rows from it, with the length its radius stands for on
+// row 3 above the vertical axis; the legend from column 46, rows 3 to 25.
+
+#include <span>
+
+#include "console/screen.h"
+#include "core/complex.h"
+#include "display/number_format.h"
+
+// Clears the screen and draws the diagram of `entries`, x first. Entries that
+// are zero or not finite are listed and not drawn. The cursor ends on row 1,
+// after the title.
+void draw_phasor_diagram(Screen& screen, std::span<const Complex> entries, const NumberStyle& style);

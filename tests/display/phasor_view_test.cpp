@@ -1,0 +1,489 @@
+// The phasor diagram: tables of stack contents and the screens they give,
+// and the geometry that every diagram keeps.
+
+#include "display/phasor_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/calc_state.h"
+
+namespace {
+
+constexpr NumberStyle kGen3Degrees{NumberFormat::kGeneral, 3, AngleMode::kDegrees};
+
+// The plot's geometry as the diagram promises it: origin, radius in columns
+// and in rows (a row is two columns tall), the legend's first column.
+constexpr int kOriginColumn = 22;
+constexpr int kOriginRow = 14;
+constexpr int kRadiusColumns = 20;
+constexpr int kRadiusRows = 10;
+constexpr int kLegendColumn = 46;
+
+struct PhasorCase {
+  const char* name;
+  std::vector<std::pair<double, double>> magnitude_and_degrees;  // x first
+  NumberStyle style;
+  std::vector<std::string> rows;  // from row 1; the rows after them are blank
+};
+
+void PrintTo(const PhasorCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Complex> entries_of(const PhasorCase& c) {
+  std::vector<Complex> entries;
+  for (auto [magnitude, degrees] : c.magnitude_and_degrees)
+    entries.push_back(std::polar(magnitude, degrees * kPi / 180));
+  return entries;
+}
+
+class PhasorScreen : public ::testing::TestWithParam<PhasorCase> {};
+
+TEST_P(PhasorScreen, DrawsTheExpectedScreen) {
+  const PhasorCase& c = GetParam();
+  Screen screen;
+  screen.write("left over from the calculator screen");
+  draw_phasor_diagram(screen, entries_of(c), c.style);
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    const std::string want =
+        row <= static_cast<int>(c.rows.size()) ? c.rows[static_cast<std::size_t>(row - 1)] : "";
+    EXPECT_EQ(screen.line(row), want) << "row " << row;
+  }
+  EXPECT_EQ(screen.column(), 60);  // after the title
+  EXPECT_EQ(screen.row(), 1);
+  EXPECT_EQ(screen.scroll_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PhasorScreen,
+    ::testing::Values(
+        PhasorCase{"SinglePhasorAt0Degrees",
+                   {{2.0, 0.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                     2                       x  2 @ 0 degrees",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       " ....................+-------------------x",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                   }},
+        PhasorCase{"SinglePhasorAt45Degrees",
+                   {{5.0, 45.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                     5                       x  5 @ 45 degrees",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :            /x",
+                       "                     :          //",
+                       "                     :        //",
+                       "                     :      //",
+                       "                     :    //",
+                       "                     :  //",
+                       "                     ://",
+                       " ....................+....................",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                   }},
+        PhasorCase{"SinglePhasorAt90Degrees",
+                   {{2.0, 90.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                     2                       x  2 @ 90 degrees",
+                       "                     x",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       " ....................+....................",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                   }},
+        PhasorCase{"SinglePhasorAt180Degrees",
+                   {{2.0, 180.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                     2                       x  2 @ 180 degrees",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       " x-------------------+....................",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                   }},
+        PhasorCase{"SinglePhasorAtMinus90Degrees",
+                   {{2.0, -90.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                     2                       x  2 @ -90 degrees",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       " ....................+....................",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     x",
+                   }},
+        PhasorCase{"BalancedThreePhaseSet",
+                   {{230.0, 0.0}, {230.0, -120.0}, {230.0, 120.0}, {0.0, 0.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                    230                      x  230 @ 0 degrees",
+                       "                     :                       y  230 @ -120 degrees",
+                       "           z         :                       z  230 @ 120 degrees",
+                       "            \\        :                       4  0 @ 0 degrees",
+                       "             \\       :",
+                       "              \\      :",
+                       "               \\\\    :",
+                       "                 \\   :",
+                       "                  \\  :",
+                       "                   \\ :",
+                       "                    \\:",
+                       " ....................+-------------------x",
+                       "                    /:",
+                       "                   / :",
+                       "                  /  :",
+                       "                 /   :",
+                       "               //    :",
+                       "              /      :",
+                       "             /       :",
+                       "            /        :",
+                       "           y         :",
+                       "                     :",
+                   }},
+        PhasorCase{"TinyEntryBesideALargeOne",
+                   {{0.0001, 30.0}, {100.0, -90.0}, {0.0, 0.0}, {0.0, 0.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                    100                      x  0 @ 30 degrees",
+                       "                     :                       y  100 @ -90 degrees",
+                       "                     :                       z  0 @ 0 degrees",
+                       "                     :                       4  0 @ 0 degrees",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       " ....................+x...................",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     |",
+                       "                     y",
+                   }},
+        PhasorCase{"AllZero",
+                   {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                                             x  0 @ 0 degrees",
+                       "                     :                       y  0 @ 0 degrees",
+                       "                     :                       z  0 @ 0 degrees",
+                       "                     :                       4  0 @ 0 degrees",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       " ....................+....................",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                   }},
+        PhasorCase{"EngineeringLegendAndATinyFourth",
+                   {{230.0, 0.0}, {230.0, -120.0}, {230.0, 120.0}, {0.5, -30.0}},
+                   NumberStyle{NumberFormat::kEngineering, 3, AngleMode::kDegrees},
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                    230                      x  230 @ 0 degrees",
+                       "                     :                       y  230 @ -120 degrees",
+                       "           z         :                       z  230 @ 120 degrees",
+                       "            \\        :                       4  500m @ -30 degrees",
+                       "             \\       :",
+                       "              \\      :",
+                       "               \\\\    :",
+                       "                 \\   :",
+                       "                  \\  :",
+                       "                   \\ :",
+                       "                    \\:",
+                       " ....................+4------------------x",
+                       "                    /:",
+                       "                   / :",
+                       "                  /  :",
+                       "                 /   :",
+                       "               //    :",
+                       "              /      :",
+                       "             /       :",
+                       "            /        :",
+                       "           y         :",
+                       "                     :",
+                   }},
+        PhasorCase{"TwelveEntriesTwoDigitLabelsRadians",
+                   {{1.0, 0.0},
+                    {2.0, 30.0},
+                    {3.0, 60.0},
+                    {4.0, 90.0},
+                    {5.0, 120.0},
+                    {6.0, 150.0},
+                    {7.0, 180.0},
+                    {8.0, 210.0},
+                    {9.0, 240.0},
+                    {10.0, 270.0},
+                    {11.0, 300.0},
+                    {12.0, 330.0}},
+                   NumberStyle{NumberFormat::kScientific, 13, AngleMode::kRadians},
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                  1.2e+01                    x   1e+00 @ 0 rad",
+                       "                     :                       y   2e+00 @ 0.5235987755983 rad",
+                       "                     :                       z   3e+00 @ 1.0471975511966 rad",
+                       "                     :                       4   4e+00 @ 1.5707963267949 rad",
+                       "                     :                       5   5e+00 @ 2.0943951023932 rad",
+                       "                     :                       6   6e+00 @ 2.6179938779915 rad",
+                       "                     :                       7   7e+00 @ 3.1415926535898 rad",
+                       "                 5   :                       8   8e+00 @ -2.6179938779915 rad",
+                       "                  \\  4                       9   9e+00 @ -2.0943951023932 rad",
+                       "            6\\\\    \\ |  z                    10  1e+01 @ -1.5707963267949 rad",
+                       "               \\\\\\\\ \\|//y                    11  1.1e+01 @ -1.0471975511966 rad",
+                       " ........7---------\\\\+-x..................   12  1.2e+01 @ -0.5235987755983 rad",
+                       "                /////|\\\\\\\\\\",
+                       "            ////  // | \\   \\\\\\",
+                       "         8//     /   |  \\     \\\\\\",
+                       "                /    |   \\\\      \\\\\\\\",
+                       "              //     |     \\         \\12",
+                       "             9       |      \\",
+                       "                     |       \\",
+                       "                     10       11",
+                       "                     :",
+                       "                     :",
+                   }}),
+    [](const ::testing::TestParamInfo<PhasorCase>& info) { return std::string(info.param.name); });
+
+// Where the tip of an entry must be, from the promised geometry.
+struct Cell {
+  int column;
+  int row;
+};
+
+Cell expected_tip(Complex z, double longest) {
+  return {kOriginColumn + static_cast<int>(std::lround(kRadiusColumns * z.real() / longest)),
+          kOriginRow - static_cast<int>(std::lround(kRadiusRows * z.imag() / longest))};
+}
+
+// One phasor at any angle: its label at its tip, the tip on the plot's edge
+// (a row counting as two columns), and the angle on the screen that of the
+// value within what cells can show.
+TEST(PhasorGeometry, ASinglePhasorLooksLikeItsAngleAndReachesTheEdge) {
+  std::mt19937_64 random(20240623);
+  for (int i = 0; i < 2000; ++i) {
+    const double degrees = std::uniform_real_distribution<double>(-180, 180)(random);
+    const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-200, 200)(random));
+    const Complex z = std::polar(magnitude, degrees * kPi / 180);
+    Screen screen;
+    draw_phasor_diagram(screen, std::vector<Complex>{z}, kGen3Degrees);
+    const Cell tip = expected_tip(z, std::abs(z));
+    ASSERT_EQ(screen.cell(tip.column, tip.row).ch, 'x') << degrees;
+    const double across = tip.column - kOriginColumn;
+    const double up = 2.0 * (kOriginRow - tip.row);
+    EXPECT_NEAR(std::hypot(across, up), 2 * kRadiusRows, 1.2) << degrees;
+    double drawn = std::atan2(up, across) * 180 / kPi - degrees;
+    drawn = std::remainder(drawn, 360.0);
+    EXPECT_LE(std::fabs(drawn), 3.0) << degrees;
+    // The shaft: every cell on the way is a line character.
+    const int steps = std::max(std::abs(tip.column - kOriginColumn), std::abs(tip.row - kOriginRow));
+    for (int k = 1; k < steps; ++k) {
+      const int column =
+          kOriginColumn + static_cast<int>(std::lround(1.0 * k * (tip.column - kOriginColumn) / steps));
+      const int row = kOriginRow + static_cast<int>(std::lround(1.0 * k * (tip.row - kOriginRow) / steps));
+      ASSERT_NE(std::string("-/|\\").find(screen.cell(column, row).ch), std::string::npos)
+          << degrees << " at " << column << "," << row;
+    }
+  }
+}
+
+// Whatever the entries, the diagram keeps to its places: nothing scrolls, row
+// 2 stays blank for a window of 24 rows, nothing lies right of column 79, the
+// plot stays left of the legend, every entry is listed or counted, and the
+// labels of drawn entries are on the screen.
+TEST(PhasorGeometry, AnyEntriesKeepToTheirPlaces) {
+  std::mt19937_64 random(20240624);
+  const double specials[] = {0.0,
+                             -0.0,
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             5e-324,
+                             1.7976931348623157e308};
+  auto part = [&] {
+    if (random() % 5 == 0) return specials[random() % std::size(specials)];
+    return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                      static_cast<int>(random() % 200) - 100);
+  };
+  for (int round = 0; round < 500; ++round) {
+    std::vector<Complex> entries(1 + random() % 40);
+    for (Complex& z : entries) z = {part(), part()};
+    const NumberStyle style{static_cast<NumberFormat>(random() % 4), static_cast<int>(1 + random() % 13),
+                            static_cast<AngleMode>(random() % 3)};
+    Screen screen;
+    draw_phasor_diagram(screen, entries, style);
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_EQ(screen.scroll_count(), 0);
+    ASSERT_EQ(screen.line(2), "");
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      ASSERT_EQ(screen.cell(Screen::kColumns, row).ch, ' ') << "row " << row;
+      if (row >= 3) {
+        ASSERT_EQ(screen.cell(kLegendColumn - 1, row).ch, ' ') << "gap before the legend, row " << row;
+      }
+    }
+    // The legend lists x, y, z, 4, ... in order, or says how many it left out.
+    std::string legend;
+    for (int row = 3; row <= Screen::kRows; ++row) {
+      const std::string line = screen.line(row);
+      legend += line.substr(std::min<std::size_t>(line.size(), kLegendColumn - 1)) + "\n";
+    }
+    ASSERT_EQ(legend.rfind("x  ", 0), 0u) << legend;
+    const std::size_t notice = legend.find(" more not listed)");
+    if (notice == std::string::npos) {
+      if (entries.size() >= 4) {
+        ASSERT_NE(legend.find("\n4 "), std::string::npos) << legend;
+      }
+    } else {
+      const std::size_t open = legend.rfind('(', notice);
+      const int left_out = std::stoi(legend.substr(open + 1));
+      ASSERT_GE(left_out, 1);
+      ASSERT_LT(left_out, static_cast<int>(entries.size()));
+    }
+  }
+}
+
+TEST(PhasorGeometry, ALegendThatCannotHoldEveryEntrySaysHowManyItLeftOut) {
+  std::vector<Complex> entries(30, Complex{1, 1});
+  Screen screen;
+  draw_phasor_diagram(screen, entries, kGen3Degrees);
+  EXPECT_EQ(screen.line(3).substr(kLegendColumn - 1), "x   1.414 @ 45 degrees");
+  EXPECT_EQ(screen.line(24).substr(kLegendColumn - 1), "22  1.414 @ 45 degrees");
+  EXPECT_EQ(screen.line(25).substr(kLegendColumn - 1), "(8 more not listed)");
+}
+
+TEST(PhasorGeometry, ALongLegendTextBreaksUnderItself) {
+  // Fixed notation writes every integer digit of 1e60.
+  const std::vector<Complex> entries{{1e60, 0}, {1, 0}};
+  Screen screen;
+  draw_phasor_diagram(screen, entries, NumberStyle{NumberFormat::kFixed, 3, AngleMode::kDegrees});
+  const std::string text = polar_text({1e60, 0}, NumberStyle{NumberFormat::kFixed, 3, AngleMode::kDegrees});
+  ASSERT_EQ(text.size(), 72u);
+  EXPECT_EQ(screen.line(3).substr(kLegendColumn - 1), "x  " + text.substr(0, 31));
+  EXPECT_EQ(screen.line(4).substr(kLegendColumn - 1), "   " + text.substr(31, 31));
+  EXPECT_EQ(screen.line(5).substr(kLegendColumn - 1), "   " + text.substr(62));
+  EXPECT_EQ(screen.line(6).substr(kLegendColumn - 1), "y  1 @ 0 degrees");
+  // The scale, too long for its place in fixed notation, is written in scientific.
+  EXPECT_EQ(screen.line(3).substr(0, kLegendColumn - 1).find("1e+60"), 19u);
+}
+
+}  // namespace

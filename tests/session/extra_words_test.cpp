@@ -1,0 +1,206 @@
+// The words beyond the classic set through the real command loop: eng,
+// phasor and copy.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "console/console.h"
+#include "console/script_keyboard.h"
+#include "core/calc_state.h"
+#include "core/entry_text.h"
+#include "session.h"
+
+namespace {
+
+std::string status_with(const std::string& format) {
+  return "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  " + format;
+}
+
+TEST(EngWord, ShowsPartsModulusAndAngleWithPrefixes) {
+  Session s;
+  s.type("eng<enter>100e-6<enter>4700,-0.0022<enter>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.line(2), status_with("eng(3)"));
+  EXPECT_EQ(s.line(7), "(100u, 0) = 100u @ 0 degrees");
+  EXPECT_EQ(s.line(8), "(4.7k, -2.2m) = 4.7k @ -26.8u degrees");
+  EXPECT_EQ(calc.number_format, NumberFormat::kEngineering);
+}
+
+TEST(EngWord, PrecisionCountsDigitsAndTheClassicWordsGoBack) {
+  Session s;
+  s.type("12345678<enter>ENG<enter>5<enter>setprecision<enter>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.line(2), status_with("eng(5)"));
+  EXPECT_EQ(s.line(8), "(12.346M, 0) = 12.346M @ 0 degrees");
+  for (const auto& [word, status, x_line] :
+       {std::tuple{"gen", "gen(5)", "(1.23457e+07, 0) = 1.23457e+07 @ 0 degrees"},
+        std::tuple{"fix", "fix(5)", "(12345678, 0) = 12345678 @ 0 degrees"},
+        std::tuple{"sci", "sci(5)", "(1.23457e+07, 0e+00) = 1.23457e+07 @ 0 degrees"}}) {
+    Session t;
+    t.type(std::string("12345678<enter>eng<enter>5<enter>setprecision<enter>") + word + "<enter>");
+    EXPECT_FALSE(t.run());
+    EXPECT_EQ(t.line(2), status_with(status)) << word;
+    EXPECT_EQ(t.line(8), x_line) << word;
+  }
+}
+
+TEST(EngWord, TheMemoryViewUsesItInEveryMode) {
+  Session s;
+  s.type("eng<enter>0.0022,1e-9<enter>>3<enter>memb<enter>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.line(4), "3: (2.2m, 1n) = " + std::string(23, ' ') + "2.2m @ 26u degrees");
+  Session t;
+  t.type("eng<enter>0.0022<enter>>3<enter>real<enter>");
+  EXPECT_FALSE(t.run());
+  EXPECT_EQ(t.line(4), "3: 2.2m");
+}
+
+// A word that begins with e beside numbers with exponents: both stay what they were.
+TEST(EngWord, NumbersWithExponentsStillEnter) {
+  Session s;
+  s.type("1e3<enter>2.5E-3<enter>eng<enter>1e-3*");
+  EXPECT_FALSE(s.run());
+  EXPECT_DOUBLE_EQ(calc.stack[0].real(), 2.5e-6);
+  EXPECT_EQ(calc.stack[1], Complex(1000, 0));
+  EXPECT_EQ(s.line(8), "(2.5u, 0) = 2.5u @ 0 degrees");
+}
+
+const std::vector<std::string> kThreePhaseDiagram = {
+    "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+    "",
+    "                    230                      x  230 @ 0 degrees",
+    "                     :                       y  230 @ -120 degrees",
+    "           z         :                       z  230 @ 120 degrees",
+    "            \\        :                       4  0 @ 0 degrees",
+    "             \\       :",
+    "              \\      :",
+    "               \\\\    :",
+    "                 \\   :",
+    "                  \\  :",
+    "                   \\ :",
+    "                    \\:",
+    " ....................+-------------------x",
+    "                    /:",
+    "                   / :",
+    "                  /  :",
+    "                 /   :",
+    "               //    :",
+    "              /      :",
+    "             /       :",
+    "            /        :",
+    "           y         :",
+    "                     :",
+    "",
+};
+
+const char* kThreePhaseKeys = "230d120<enter>230d-120<enter>230d0<enter>";
+
+TEST(PhasorWord, ShowsTheDiagramOfTheEntriesTheStackViewShows) {
+  Session s;
+  s.type(kThreePhaseKeys).type("phasor<enter>");
+  EXPECT_FALSE(s.run());
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.line(row), kThreePhaseDiagram[row - 1]) << "row " << row;
+}
+
+TEST(PhasorWord, FollowsTheStackDisplaySize) {
+  Session s;
+  s.type("1<enter>2<enter>3<enter>2<enter>setstackdisplaysize<enter>PHASOR<enter>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.line(3), "                     3                       x  3 @ 0 degrees");
+  EXPECT_EQ(s.line(4), "                     :                       y  2 @ 0 degrees");
+  EXPECT_EQ(s.line(5), "                     :");
+}
+
+// Any key returns to the calculator with nothing changed, and is not run:
+// neither a plain key nor either byte of an extended one (the left arrow's
+// code is that of K).
+TEST(PhasorWord, AnyKeyReturnsAndIsNotRun) {
+  for (const char* key : {"5", "+", "q", "<esc>", "<left>", "<f1>", "<enter>"}) {
+    SCOPED_TRACE(key);
+    Session s;
+    s.type(kThreePhaseKeys).type("phasor<enter>").type(key).type("7<enter>");
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.line(2), status_with("gen(3)"));
+    EXPECT_EQ(calc.stack[0], Complex(7, 0));
+    EXPECT_NEAR(calc.stack[1].real(), 230, 1e-12);
+    EXPECT_NEAR(calc.stack[2].real(), -115, 1e-12);
+    EXPECT_EQ(calc.stack[4], Complex(0, 0));
+    EXPECT_EQ(s.line(8), "(7, 0) = 7 @ 0 degrees");
+    EXPECT_EQ(s.line(9), "");
+  }
+}
+
+TEST(PhasorWord, KeysTypedAheadDoNotAnswerIt) {
+  Session s;
+  s.type("3,4<enter>phasor<enter><ahead>9</ahead>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.line(1), kThreePhaseDiagram[0]);
+}
+
+ScriptKeyboard& script_keyboard() { return static_cast<ScriptKeyboard&>(keyboard()); }
+
+TEST(CopyWord, PutsTheTextOfXOnTheClipboardAndChangesNothing) {
+  struct Case {
+    const char* keys;
+    const char* copied;
+  };
+  const Case cases[] = {{"1.5,-2<enter>copy<enter>", "1.5,-2"},
+                        {"0.1<enter>3/copy<enter>", "0.03333333333333333"},
+                        {"4700,-0.0022<enter>eng<enter>COPY<enter>", "4700,-0.0022"},
+                        {"copy<enter>", "0"},
+                        {"2<enter>1e21*copy<enter>", "2e21"},
+                        {"1,0<enter>conj<enter>copy<enter>", "1,-0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Session s;
+    s.type(c.keys);
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(script_keyboard().clipboard(), std::vector<std::string>{c.copied});
+    EXPECT_EQ(s.line(5), "(0, 0) = 0 @ 0 degrees") << "y and above untouched";
+  }
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+double random_double(std::mt19937_64& random) {
+  double v;
+  do {
+    const std::uint64_t bits = random();
+    std::memcpy(&v, &bits, sizeof v);
+  } while (!std::isfinite(v));
+  return v;
+}
+
+// What copy puts on the clipboard, typed back at the entry line, gives the
+// same bits.
+TEST(CopyWord, TheCopiedTextTypedBackGivesTheSameValue) {
+  std::mt19937_64 random(20240625);
+  for (int round = 0; round < 40; ++round) {
+    std::vector<Complex> values;
+    for (int i = 0; i < 10; ++i)
+      values.push_back({random_double(random), random() % 3 == 0 ? 0.0 : random_double(random)});
+    Session s;
+    for (const Complex& z : values) s.type(entry_text(z)).type("<enter>copy<enter>");
+    EXPECT_FALSE(s.run());
+    const std::vector<std::string> copied =
+        script_keyboard().clipboard();  // the next session replaces the keyboard
+    ASSERT_EQ(copied.size(), values.size());
+    Session back;
+    for (const std::string& text : copied) back.type(text).type("<enter>");
+    EXPECT_FALSE(back.run());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const Complex& got = calc.stack[values.size() - 1 - i];
+      EXPECT_TRUE(same_bits(got.real(), values[i].real()) && same_bits(got.imag(), values[i].imag()))
+          << copied[i] << " read back as " << got;
+    }
+  }
+}
+
+}  // namespace
