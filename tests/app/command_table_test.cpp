@@ -15,7 +15,7 @@
 namespace {
 
 std::vector<std::string> manual_lines() {
-  std::ifstream in(std::string(PELMORA_SOURCE_DIR) + "/doc/pelmora.1");
+  std::ifstream in(std::string(PELMORA_BINARY_DIR) + "/pelmora.1");  // made from doc/pelmora.1.in
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
@@ -101,7 +101,7 @@ TEST(CommandManual, ListsEveryWordOfTheTableUnderItsGroupWithItsLine) {
   std::vector<std::string> problems;
   const Listing manual = manual_commands(problems);
   const Listing table = table_commands();
-  ASSERT_FALSE(manual.empty()) << "doc/pelmora.1 has no COMMANDS section with entries";
+  ASSERT_FALSE(manual.empty()) << "pelmora.1 (from doc/pelmora.1.in) has no COMMANDS section with entries";
   for (const auto& [tag, want] : table) {
     auto found = manual.find(tag);
     if (found == manual.end()) {

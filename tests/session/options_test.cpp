@@ -102,12 +102,20 @@ TEST(OptionsDeathTest, MalformedArgumentsPrintTheUsageTextAndExitZero) {
   // The usage text is output, not a screen: it leaves the screen blank and
   // keeps its trailing blanks.
   const std::string usage = "<<>>\\[\\[" + quoted_for_regex(kUsage) + "\\]\\]";
-  const std::vector<std::vector<std::string>> cases = {{"-e"},     {"?"},     {"ab"}, {"-a20:50", "file"},
-                                                       {"--help"}, {"x-a1:2"}};
+  const std::vector<std::vector<std::string>> cases = {
+      {"-e"}, {"?"}, {"ab"}, {"-a20:50", "file"}, {"x-a1:2"}};
   for (const auto& options : cases) {
     EXPECT_EXIT(run_with_options(options), ::testing::ExitedWithCode(0), usage)
         << ::testing::PrintToString(options);
   }
+}
+
+TEST(OptionsDeathTest, HelpPrintsTheUsageTextThenWhatGoesBeyondIt) {
+  const std::string help = "<<>>\\[\\[" + quoted_for_regex(kUsage) +
+                           "\nBeyond the commands the help describes \\(man pelmora tells more\\):\n"
+                           "  eng .*  phasor .*  copy .*\nLong options:\n"
+                           "  --help       this text\n  --version    the version\n\\]\\]";
+  EXPECT_EXIT(run_with_options({"--help"}), ::testing::ExitedWithCode(0), help);
 }
 
 TEST(OptionsDeathTest, VersionPrintsTheVersion) {
