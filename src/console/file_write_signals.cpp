@@ -20,6 +20,14 @@ volatile sig_atomic_t g_registered = 0;
 struct sigaction g_previous[kMaxSignal];
 bool g_installed[kMaxSignal] = {};
 
+extern "C" void on_fatal_signal(int sig, siginfo_t* info, void*);
+
+bool handled_here(int sig) {
+  struct sigaction current {};
+  return ::sigaction(sig, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) &&
+         current.sa_sigaction == on_fatal_signal;
+}
+
 extern "C" void on_fatal_signal(int sig, siginfo_t* info, void*) {
   int saved_errno = errno;
   if (g_registered) {
@@ -29,9 +37,11 @@ extern "C" void on_fatal_signal(int sig, siginfo_t* info, void*) {
   if (sig > 0 && sig < kMaxSignal && g_installed[sig]) {
     ::sigaction(sig, &g_previous[sig], nullptr);
     g_installed[sig] = false;
-  } else {
+  } else if (handled_here(sig)) {
     ::signal(sig, SIG_DFL);
   }
+  // Otherwise another thread put the action before back while this signal
+  // was on its way to this handler: raising it again reaches that action.
   // A real fault happens again when the handler returns, now reaching the
   // action before; any other signal is sent again to reach it.
   if (!signal_defaults::is_fault(sig) || info == nullptr || info->si_code <= 0) ::raise(sig);
