@@ -1,16 +1,14 @@
 #include "app/phasor_command.h"
 
-#include <algorithm>
-
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
 #include "display/phasor_view.h"
+#include "display/stack_view.h"
 
 std::vector<Complex> shown_stack_entries(const CalcState& state) {
-  const int count =
-      std::min({state.stack_display_size, state.stack_size, static_cast<int>(state.stack.size())});
+  const int count = entries_shown(state, state);
   std::vector<Complex> entries;
-  entries.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  entries.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) entries.push_back(state.stack[static_cast<std::size_t>(i)]);
   return entries;
 }

@@ -8,18 +8,17 @@
 
 namespace {
 
-// The entries to show, or nothing without a stack.
-int entries_shown(const CalcValues& values, const DisplaySettings& settings) {
-  if (values.stack_size < 1) return 0;
-  return std::min({settings.stack_display_size, values.stack_size, static_cast<int>(values.stack.size())});
-}
-
 void show_entries(const CalcValues& values, const DisplaySettings& settings, int highest) {
   screen().write("STACK:\n");
   for (int i = highest; i >= 0; --i) show_stack_entry(values.stack[static_cast<std::size_t>(i)], settings);
 }
 
 }  // namespace
+
+int entries_shown(const CalcValues& values, const DisplaySettings& settings) {
+  if (values.stack_size < 1) return 0;
+  return std::min({settings.stack_display_size, values.stack_size, static_cast<int>(values.stack.size())});
+}
 
 void show_stack_view(const CalcValues& values, const DisplaySettings& settings) {
   show_entries(values, settings, std::min(entries_shown(values, settings), kLinesThatCanShow) - 1);
