@@ -2,6 +2,7 @@
 
 #include "app/entry_line.h"
 #include "app/interpreter.h"
+#include "app/undo_steps.h"
 #include "app/unseen_frame.h"
 #include "console/keyboard_helpers.h"
 #include "core/calc_state.h"
@@ -17,6 +18,7 @@ bool is_quit(const std::string& line) { return line == "q" || line == "Q"; }
 // character follows the number; the number, scanned once, is not changed by it.
 void run_entry_line(std::string& line, MacroTable& table) {
   const EntryScan scan = scan_entry_line(line);
+  if (scan.items > 0) note_values_may_change();
   switch (scan.items) {
     case 1: enter_real(scan); break;
     case 2:
@@ -38,6 +40,7 @@ void run_entry_line(std::string& line, MacroTable& table) {
 
 void command_loop(MacroTable& table) {
   CommandLoopState state;
+  start_undo_history();
   for (;;) {
     // Keys typed while a macro plays fast are discarded like any typed ahead;
     // an ESC among them stops the play, also in a pass that is about to start
@@ -46,6 +49,9 @@ void command_loop(MacroTable& table) {
       table.StopPlay();
       state.pending_macro_key = 0;
     }
+    // A step is everything from one pass that begins with no macro playing to
+    // the next: an entry line, or a macro key with all the calls it makes.
+    if (state.pending_macro_key == 0 && !MacroRunning(table)) end_undo_step();
     const bool redraw = redraw_allowed(table);
     // The screen shows no more stack entries than there are, and the setting
     // stays lowered: done before every screen, also one let off unseen.
