@@ -28,6 +28,12 @@ constexpr Command act(std::string_view word, Group group, Effect effect, std::st
   return {word, run, nullptr, effect, group, description};
 }
 
+// A routine that may change the memory as well as the stack.
+constexpr Command on_memory(std::string_view word, Group group, std::string_view description,
+                            void (*run)(MacroTable&)) {
+  return {word, run, nullptr, Effect::kValues, group, description, false, true};
+}
+
 // A routine that computes a new x from x.
 constexpr Command on_x(std::string_view word, Group group, std::string_view description,
                        void (*run)(MacroTable&)) {
@@ -80,11 +86,11 @@ const Command kCommands[] = {
         }),
     act("clearstack", Group::kStack, Effect::kValues, "Set every stack entry to zero",
         [](MacroTable&) { clear_stack(); }),
-    act("clearall", Group::kStack, Effect::kValues, "Set every memory register and every stack entry to zero",
-        [](MacroTable&) {
-          clear_memory();
-          clear_stack();
-        }),
+    on_memory("clearall", Group::kStack, "Set every memory register and every stack entry to zero",
+              [](MacroTable&) {
+                clear_memory();
+                clear_stack();
+              }),
     act("setstacksize", Group::kStack, Effect::kValues,
         "Make the stack as long as the real part of x says, then drop x",
         [](MacroTable&) { set_stack_size_from_x(); }),
@@ -230,11 +236,11 @@ const Command kCommands[] = {
     act("q", Group::kDisplay, Effect::kNothing, "Quit the program",
         [](MacroTable&) {}),  // the command loop ends on it
 
-    act("clearmemory", Group::kMemory, Effect::kValues, "Set every memory register to zero",
-        [](MacroTable&) { clear_memory(); }),
-    act("setmemorysize", Group::kMemory, Effect::kValues,
-        "Make the memory as long as the real part of x says, then drop x",
-        [](MacroTable&) { set_memory_size_from_x(); }),
+    on_memory("clearmemory", Group::kMemory, "Set every memory register to zero",
+              [](MacroTable&) { clear_memory(); }),
+    on_memory("setmemorysize", Group::kMemory,
+              "Make the memory as long as the real part of x says, then drop x",
+              [](MacroTable&) { set_memory_size_from_x(); }),
     act("getmemorysize", Group::kMemory, Effect::kValues, "Push the number of memory registers",
         [](MacroTable&) { push_real(calc.memory_size); }),
 
@@ -260,11 +266,11 @@ const PrefixForm kPrefixForms[] = {
     {">>", 3, [](std::string_view text) { save_stack_memory_file(calc.values(), text.substr(2)); }, "name",
      Effect::kNothing, Group::kFiles, "Write the stack and the memory to the file name"},
     {"<<", 3, [](std::string_view text) { load_stack_memory_file(calc.values(), text.substr(2)); }, "name",
-     Effect::kValues, Group::kFiles, "Read the stack and the memory from the file name"},
+     Effect::kValues, Group::kFiles, "Read the stack and the memory from the file name", true},
     {"<", 1, [](std::string_view text) { recall_memory(text); }, "n", Effect::kValues, Group::kMemory,
      "Push memory register n"},
     {">", 1, [](std::string_view text) { store_memory(text); }, "n", Effect::kValues, Group::kMemory,
-     "Store x in memory register n"},
+     "Store x in memory register n", true},
 };
 
 }  // namespace

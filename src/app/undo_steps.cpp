@@ -16,7 +16,7 @@ void start_undo_history() {
   last_x = Complex{};
 }
 
-void note_values_may_change() { history.note_change(); }
+void note_values_may_change(bool memory_too) { history.note_change(memory_too); }
 
 // A step that cannot be kept for want of memory costs the history, not the
 // run: undo then stops at the values as they are.

@@ -10,8 +10,9 @@
 // Forgets every step and the last x: the values as they are now are where
 // undo stops.
 void start_undo_history();
-// A number entry or a command that may change the values has run.
-void note_values_may_change();
+// A number entry or a command that may change the stack, and perhaps the
+// memory, has run.
+void note_values_may_change(bool memory_too);
 // The command loop's pass begins with no macro playing: the step before ends.
 void end_undo_step();
 // Put the values back as before the last step, or apply again the last step

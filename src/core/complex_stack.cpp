@@ -40,6 +40,12 @@ void ComplexStack::release() {
 
 std::vector<Complex> ComplexStack::values() const { return {begin(), end()}; }
 
+void ComplexStack::copy_values_to(std::vector<Complex>& out) const {
+  out.resize(slots_.size());
+  const auto x = slots_.begin() + static_cast<std::ptrdiff_t>(base_);
+  std::copy(slots_.begin(), x, std::copy(x, slots_.end(), out.begin()));
+}
+
 void ComplexStack::straighten() {
   if (base_ == 0) return;
   std::rotate(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(base_), slots_.end());

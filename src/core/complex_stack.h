@@ -33,6 +33,8 @@ class ComplexStack {
 
   // The entries from x upwards.
   std::vector<Complex> values() const;
+  // The same into out, which keeps its storage when it is large enough.
+  void copy_values_to(std::vector<Complex>& out) const;
   operator std::vector<Complex>() const { return values(); }
 
   using iterator = RingIterator<ComplexStack, Complex>;

@@ -35,7 +35,7 @@ bool identical(const CalcValues& a, const CalcValues& b) {
 }
 
 void step(ValueHistory& h, CalcValues& v, void (*change)(CalcValues&)) {
-  h.note_change();
+  h.note_change(true);
   change(v);
   h.end_step(v);
 }
@@ -125,7 +125,7 @@ TEST(ValueHistory, UndoFirstEndsTheStepUnderWay) {
   h.start(v);
   step(h, v, kChanges[0]);
   const CalcValues one = v;
-  h.note_change();
+  h.note_change(true);
   v.stack.push({9, 9});
   ASSERT_TRUE(h.undo(v));
   EXPECT_TRUE(identical(v, one));
