@@ -18,7 +18,6 @@ bool is_quit(const std::string& line) { return line == "q" || line == "Q"; }
 // character follows the number; the number, scanned once, is not changed by it.
 void run_entry_line(std::string& line, MacroTable& table) {
   const EntryScan scan = scan_entry_line(line);
-  if (scan.items > 0) note_values_may_change(false);
   switch (scan.items) {
     case 1: enter_real(scan); break;
     case 2:

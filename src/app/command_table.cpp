@@ -28,12 +28,6 @@ constexpr Command act(std::string_view word, Group group, Effect effect, std::st
   return {word, run, nullptr, effect, group, description};
 }
 
-// A routine that may change the memory as well as the stack.
-constexpr Command on_memory(std::string_view word, Group group, std::string_view description,
-                            void (*run)(MacroTable&)) {
-  return {word, run, nullptr, Effect::kValues, group, description, false, true};
-}
-
 // A routine that computes a new x from x.
 constexpr Command on_x(std::string_view word, Group group, std::string_view description,
                        void (*run)(MacroTable&)) {
@@ -46,12 +40,14 @@ constexpr Command math(std::string_view word, Group group, std::string_view desc
   return {word, nullptr, compute, Effect::kValues, group, description, true};
 }
 
-void replace_x(Complex v) { stack_x() = v; }
+void replace_x(Complex v) { set_stack_x(v); }
 void push_real(double v) { stack_push({v, 0.0}); }
 
 void exchange_x_y() {
   if (calc.stack_size < 2) return;  // no y to exchange with
-  std::swap(calc.stack[0], calc.stack[1]);
+  const Complex x = calc.stack[0];
+  calc.stack.set(0, calc.stack[1]);
+  calc.stack.set(1, x);
 }
 
 void set_stack_size_from_x() {
@@ -86,11 +82,11 @@ const Command kCommands[] = {
         }),
     act("clearstack", Group::kStack, Effect::kValues, "Set every stack entry to zero",
         [](MacroTable&) { clear_stack(); }),
-    on_memory("clearall", Group::kStack, "Set every memory register and every stack entry to zero",
-              [](MacroTable&) {
-                clear_memory();
-                clear_stack();
-              }),
+    act("clearall", Group::kStack, Effect::kValues, "Set every memory register and every stack entry to zero",
+        [](MacroTable&) {
+          clear_memory();
+          clear_stack();
+        }),
     act("setstacksize", Group::kStack, Effect::kValues,
         "Make the stack as long as the real part of x says, then drop x",
         [](MacroTable&) { set_stack_size_from_x(); }),
@@ -236,11 +232,11 @@ const Command kCommands[] = {
     act("q", Group::kDisplay, Effect::kNothing, "Quit the program",
         [](MacroTable&) {}),  // the command loop ends on it
 
-    on_memory("clearmemory", Group::kMemory, "Set every memory register to zero",
-              [](MacroTable&) { clear_memory(); }),
-    on_memory("setmemorysize", Group::kMemory,
-              "Make the memory as long as the real part of x says, then drop x",
-              [](MacroTable&) { set_memory_size_from_x(); }),
+    act("clearmemory", Group::kMemory, Effect::kValues, "Set every memory register to zero",
+        [](MacroTable&) { clear_memory(); }),
+    act("setmemorysize", Group::kMemory, Effect::kValues,
+        "Make the memory as long as the real part of x says, then drop x",
+        [](MacroTable&) { set_memory_size_from_x(); }),
     act("getmemorysize", Group::kMemory, Effect::kValues, "Push the number of memory registers",
         [](MacroTable&) { push_real(calc.memory_size); }),
 
@@ -266,11 +262,11 @@ const PrefixForm kPrefixForms[] = {
     {">>", 3, [](std::string_view text) { save_stack_memory_file(calc.values(), text.substr(2)); }, "name",
      Effect::kNothing, Group::kFiles, "Write the stack and the memory to the file name"},
     {"<<", 3, [](std::string_view text) { load_stack_memory_file(calc.values(), text.substr(2)); }, "name",
-     Effect::kValues, Group::kFiles, "Read the stack and the memory from the file name", true},
+     Effect::kValues, Group::kFiles, "Read the stack and the memory from the file name"},
     {"<", 1, [](std::string_view text) { recall_memory(text); }, "n", Effect::kValues, Group::kMemory,
      "Push memory register n"},
     {">", 1, [](std::string_view text) { store_memory(text); }, "n", Effect::kValues, Group::kMemory,
-     "Store x in memory register n", true},
+     "Store x in memory register n"},
 };
 
 }  // namespace

@@ -36,8 +36,6 @@ struct Command {
   // Takes x as an operand (the math and network commands, not the stack
   // moves nor the constants): lastx gives back the x it found.
   bool takes_x = false;
-  // May change the memory (undo compares it only then).
-  bool changes_memory = false;
 };
 
 struct PrefixForm {
@@ -50,7 +48,6 @@ struct PrefixForm {
   CommandEffect effect;
   CommandGroup group;
   std::string_view description;
-  bool changes_memory = false;  // as in Command
 };
 
 std::span<const Command> command_table();

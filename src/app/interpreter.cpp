@@ -20,13 +20,11 @@ std::string lower_case_word(std::string_view text) {
 
 void run_command(std::string_view text, MacroTable& table) {
   if (const PrefixForm* form = find_prefix_form(text)) {
-    if (form->effect == CommandEffect::kValues) note_values_may_change(form->changes_memory);
     form->run(text);
     return;
   }
   const Command* command = find_command(lower_case_word(text));
   if (command == nullptr) return;  // no command: nothing happens
-  if (command->effect == CommandEffect::kValues) note_values_may_change(command->changes_memory);
   const Complex x = stack_x();
   if (command->compute == nullptr) {
     command->run(table);

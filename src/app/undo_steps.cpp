@@ -6,8 +6,20 @@
 
 namespace {
 
-ValueHistory history;
+// Never destroyed: the values may still change while the program ends.
+ValueHistory& history = *new ValueHistory;
 Complex last_x{};
+
+// A step that cannot be kept for want of memory costs the history, not the
+// run: undo then stops at the values as they are.
+template <typename Act>
+void keeping_the_run(Act act) {
+  try {
+    act();
+  } catch (const std::bad_alloc&) {
+    history.start(calc.values());
+  }
+}
 
 }  // namespace
 
@@ -16,21 +28,17 @@ void start_undo_history() {
   last_x = Complex{};
 }
 
-void note_values_may_change(bool memory_too) { history.note_change(memory_too); }
-
-// A step that cannot be kept for want of memory costs the history, not the
-// run: undo then stops at the values as they are.
 void end_undo_step() {
-  try {
-    history.end_step(calc.values());
-  } catch (const std::bad_alloc&) {
-    history.start(calc.values());
-  }
+  keeping_the_run([] { history.end_step(); });
 }
 
-void undo_step() { history.undo(calc.values()); }
+void undo_step() {
+  keeping_the_run([] { history.undo(); });
+}
 
-void redo_step() { history.redo(calc.values()); }
+void redo_step() {
+  keeping_the_run([] { history.redo(); });
+}
 
 void remember_last_x(Complex x) { last_x = x; }
 

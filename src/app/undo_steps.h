@@ -1,6 +1,6 @@
 #pragma once
 // Undo, redo and last x for the run: the command loop says where a step ends,
-// the interpreter says what may have changed the values, and the commands
+// the values note their own changes, and the commands
 // undo, redo and lastx act on them. The settings, the macros and the files
 // written are not part of a step.
 
@@ -10,9 +10,6 @@
 // Forgets every step and the last x: the values as they are now are where
 // undo stops.
 void start_undo_history();
-// A number entry or a command that may change the stack, and perhaps the
-// memory, has run.
-void note_values_may_change(bool memory_too);
 // The command loop's pass begins with no macro playing: the step before ends.
 void end_undo_step();
 // Put the values back as before the last step, or apply again the last step

@@ -35,9 +35,8 @@ bool identical(const CalcValues& a, const CalcValues& b) {
 }
 
 void step(ValueHistory& h, CalcValues& v, void (*change)(CalcValues&)) {
-  h.note_change(true);
   change(v);
-  h.end_step(v);
+  h.end_step();
 }
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -51,19 +50,17 @@ void (*const kChanges[])(CalcValues&) = {
     [](CalcValues& v) {
       v.stack.push({kNaN, -0.0});
     },
-    [](CalcValues& v) {
-      v.stack[0] = {-0.0, kInf};
-    },
-    [](CalcValues& v) {
-      v.stack[0] = {0.0, -kInf};
-    },
+    [](CalcValues& v) { v.stack.set(0, {-0.0, kInf}); },
+    [](CalcValues& v) { v.stack.set(0, {0.0, -kInf}); },
     [](CalcValues& v) { v.stack.drop_x(); },
     [](CalcValues& v) { v.stack.drop_y(); },
-    [](CalcValues& v) { std::swap(v.stack[0], v.stack[1]); },
-    [](CalcValues& v) { v.memory[3] = v.stack[0]; },
     [](CalcValues& v) {
-      v.memory[0] = {kNaN, 1};
+      const Complex x = v.stack[0];
+      v.stack.set(0, v.stack[1]);
+      v.stack.set(1, x);
     },
+    [](CalcValues& v) { v.memory.set(3, v.stack[0]); },
+    [](CalcValues& v) { v.memory.set(0, {kNaN, 1}); },
     [](CalcValues& v) {
       v.stack.assign(v.stack.size(), Complex{});
       v.memory.assign(v.memory.size(), Complex{});
@@ -76,6 +73,21 @@ void (*const kChanges[])(CalcValues&) = {
       v.memory.resize(v.memory.size() - 1);
       v.memory_size -= 1;
     },
+    // Noted changes, then the arrays replaced whole in the same step.
+    [](CalcValues& v) {
+      v.stack.push({3, 4});
+      v.memory.set(1, {5, 6});
+      CalcValues loaded = v;
+      loaded.stack.set(2, {-7, 0});
+      v = loaded;
+      v.stack.push({8, 9});
+    },
+    // A drop of x and a push in one step.
+    [](CalcValues& v) {
+      static double pushed = 0;
+      v.stack.drop_x();
+      v.stack.push({++pushed, 0.5});
+    },
 };
 
 TEST(ValueHistory, UndoesAndRedoesEveryKindOfStepBitForBit) {
@@ -84,22 +96,22 @@ TEST(ValueHistory, UndoesAndRedoesEveryKindOfStepBitForBit) {
   CalcValues v = values_of(6, 40);
   h.start(v);
   std::vector<CalcValues> seen{v};
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 400; ++i) {
     step(h, v, kChanges[random() % std::size(kChanges)]);
     if (!identical(v, seen.back())) seen.push_back(v);
   }
   ASSERT_EQ(h.undo_steps(), seen.size() - 1);
   for (std::size_t back = seen.size() - 1; back > 0; --back) {
-    ASSERT_TRUE(h.undo(v));
+    ASSERT_TRUE(h.undo());
     ASSERT_TRUE(identical(v, seen[back - 1])) << "after undoing step " << back;
   }
-  EXPECT_FALSE(h.undo(v));
+  EXPECT_FALSE(h.undo());
   EXPECT_TRUE(identical(v, seen.front()));
   for (std::size_t forward = 1; forward < seen.size(); ++forward) {
-    ASSERT_TRUE(h.redo(v));
+    ASSERT_TRUE(h.redo());
     ASSERT_TRUE(identical(v, seen[forward])) << "after redoing step " << forward;
   }
-  EXPECT_FALSE(h.redo(v));
+  EXPECT_FALSE(h.redo());
 }
 
 TEST(ValueHistory, ANewStepEmptiesRedoAndNoChangeIsNoStep) {
@@ -108,14 +120,16 @@ TEST(ValueHistory, ANewStepEmptiesRedoAndNoChangeIsNoStep) {
   h.start(v);
   step(h, v, kChanges[0]);
   step(h, v, kChanges[0]);
-  ASSERT_TRUE(h.undo(v));
+  ASSERT_TRUE(h.undo());
   EXPECT_EQ(h.redo_steps(), 1u);
-  step(h, v, [](CalcValues&) {});  // noted, but nothing changed
+  step(h, v, [](CalcValues&) {});
+  step(h, v, [](CalcValues& w) { w.stack.set(0, w.stack[0]); });  // written, but unchanged
+  step(h, v, [](CalcValues& w) { w.memory.assign(w.memory.size(), Complex{}); });  // zeros again
   EXPECT_EQ(h.redo_steps(), 1u);
   EXPECT_EQ(h.undo_steps(), 1u);
   step(h, v, kChanges[2]);
   EXPECT_EQ(h.redo_steps(), 0u);
-  EXPECT_FALSE(h.redo(v));
+  EXPECT_FALSE(h.redo());
 }
 
 // A change made since the step began is a step of its own before undo.
@@ -125,9 +139,8 @@ TEST(ValueHistory, UndoFirstEndsTheStepUnderWay) {
   h.start(v);
   step(h, v, kChanges[0]);
   const CalcValues one = v;
-  h.note_change(true);
   v.stack.push({9, 9});
-  ASSERT_TRUE(h.undo(v));
+  ASSERT_TRUE(h.undo());
   EXPECT_TRUE(identical(v, one));
 }
 
@@ -137,19 +150,19 @@ TEST(ValueHistory, AThousandStepsOnXFitInAMegabyte) {
   ValueHistory h;
   CalcValues v = values_of(kMaxEntries, kMaxEntries);
   for (int i = 0; i < kMaxEntries; ++i) {
-    v.stack[static_cast<std::size_t>(i)] = {i + 0.5, -i - 0.25};
-    v.memory[static_cast<std::size_t>(i)] = {-i - 0.5, i + 0.25};
+    v.stack.set(static_cast<std::size_t>(i), {i + 0.5, -i - 0.25});
+    v.memory.set(static_cast<std::size_t>(i), {-i - 0.5, i + 0.25});
   }
   h.start(v);
   const CalcValues start = v;
   for (int i = 0; i < 500; ++i) {
-    step(h, v, [](CalcValues& w) { w.stack[0] = std::sqrt(w.stack[0]); });
+    step(h, v, [](CalcValues& w) { w.stack.set(0, std::sqrt(w.stack[0])); });
     step(h, v, [](CalcValues& w) { w.stack.push(w.stack[0] * 2.0); });
   }
   EXPECT_EQ(h.undo_steps(), 1000u);
   EXPECT_LT(h.bytes(), 1u << 20) << h.bytes() << " bytes";
   EXPECT_LT(h.bytes() / 1000, 200u) << "bytes per step";
-  while (h.undo(v)) {
+  while (h.undo()) {
   }
   EXPECT_TRUE(identical(v, start));
 }
@@ -158,12 +171,12 @@ TEST(ValueHistory, TheOldestStepsGoFirstWhenFull) {
   ValueHistory h(64 * 1024);
   CalcValues v = values_of(10, 10);
   h.start(v);
-  for (int i = 0; i < 5000; ++i) step(h, v, [](CalcValues& w) { w.stack[0] += 1.0; });
+  for (int i = 0; i < 5000; ++i) step(h, v, [](CalcValues& w) { w.stack.set(0, w.stack[0] + 1.0); });
   EXPECT_LE(h.bytes(), 64u * 1024);
   const std::size_t kept = h.undo_steps();
   EXPECT_GT(kept, 100u);
   EXPECT_LT(kept, 5000u);
-  while (h.undo(v)) {
+  while (h.undo()) {
   }
   EXPECT_EQ(v.stack[0], Complex(static_cast<double>(5000 - kept)));
 }
@@ -177,8 +190,8 @@ TEST(ValueHistory, StaysWithinTheDefaultLimit) {
   std::size_t most = 0;
   for (int i = 0; i < 100; ++i) {
     step(h, v, [](CalcValues& w) {
-      for (auto& e : w.stack) e += 1.0;
-      for (auto& e : w.memory) e += 1.0;
+      for (std::size_t i = 0; i < w.stack.size(); ++i) w.stack.set(i, w.stack[i] + 1.0);
+      for (std::size_t i = 0; i < w.memory.size(); ++i) w.memory.set(i, w.memory[i] + 1.0);
     });
     most = std::max(most, h.bytes());
   }
