@@ -4,6 +4,8 @@
 #include "app/interpreter.h"
 #include "app/undo_steps.h"
 #include "app/unseen_frame.h"
+#include "console/end_of_run.h"
+#include "console/end_signals.h"
 #include "console/keyboard_helpers.h"
 #include "core/calc_state.h"
 #include "core/number_entry.h"
@@ -41,6 +43,8 @@ void command_loop(MacroTable& table) {
   CommandLoopState state;
   start_undo_history();
   for (;;) {
+    // SIGHUP or SIGTERM, deferred: a macro playing fast reads no keys.
+    if (end_signals::requested()) throw EndOfRun{false};
     // Keys typed while a macro plays fast are discarded like any typed ahead;
     // an ESC among them stops the play, also in a pass that is about to start
     // a call the play made: that call is dropped with the rest.
