@@ -92,7 +92,7 @@ class SessionParser {
   }
 
   std::optional<SessionRecord> finish() {
-    if (seen_ != kAllSettings) return std::nullopt;
+    if ((seen_ & kAllSettings) != kAllSettings) return std::nullopt;
     return std::move(session_);
   }
 
