@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
-#include <ranges>
 
 namespace {
 
@@ -47,6 +46,11 @@ void apply_change(const ValueChange& change, bool forward, CalcValues& values) {
     case ValueChange::Kind::kRegister: values.memory.set(change.index, forward ? change.after : change.before); break;
     case ValueChange::Kind::kWhole: break;
   }
+}
+
+// A step's changes taken back, the last first (never one kept whole).
+void undo_changes(std::span<const ValueChange> changes, CalcValues& values) {
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) apply_change(*change, false, values);
 }
 
 }  // namespace
@@ -96,7 +100,7 @@ void ValueHistory::apply(std::size_t begin, std::size_t end, bool forward) {
   if (forward) {
     for (const ValueChange& change : changes) apply_one(change);
   } else {
-    for (const ValueChange& change : std::views::reverse(changes)) apply_one(change);
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) apply_one(*change);
   }
 #ifndef NDEBUG
   step_start_ = *values_;
@@ -115,8 +119,7 @@ void ValueHistory::note_replacing_whole() {
       explicit Pause(bool& n) : noting(n) { noting = false; }
       ~Pause() { noting = true; }
     } pause(noting_);
-    for (const ValueChange& change : std::views::reverse(std::span(changes_).subspan(open_from_)))
-      apply_change(change, false, *before);
+    undo_changes(std::span(changes_).subspan(open_from_), *before);
   }
   changes_.resize(open_from_);
   whole_before_ = std::move(before);
@@ -173,12 +176,12 @@ void ValueHistory::drop_oldest_over_limit() {
 void ValueHistory::check_step_reverses([[maybe_unused]] std::size_t begin, [[maybe_unused]] std::size_t end) {
 #ifndef NDEBUG
   CalcValues back = *values_;
-  for (const ValueChange& change : std::views::reverse(std::span(changes_).subspan(begin, end - begin)))
-    if (change.kind == ValueChange::Kind::kWhole) {
-      back = wholes_.back().before;
-    } else {
-      apply_change(change, false, back);
-    }
+  const std::span<const ValueChange> step(changes_.data() + begin, end - begin);
+  if (step.size() == 1 && step[0].kind == ValueChange::Kind::kWhole) {
+    back = wholes_.back().before;
+  } else {
+    undo_changes(step, back);
+  }
   assert(identical(back, step_start_) && "a change to the values was not noted");
   step_start_ = *values_;
 #endif
