@@ -73,7 +73,8 @@ std::string default_session_path() {
 SessionFileRead read_session_file(const std::string& path) {
   SessionFileRead read;
   struct stat there {};
-  if (::stat(path.c_str(), &there) != 0 && errno == ENOENT) return read;
+  // Missing, or a folder on the way is a file: no session there to keep.
+  if (::stat(path.c_str(), &there) != 0 && (errno == ENOENT || errno == ENOTDIR)) return read;
   ReadableFile file = open_regular_file(path);
   std::optional<std::string> text = file.file ? contents(file.file.get()) : std::nullopt;
   if (!file.file || (!text && std::ferror(file.file.get()))) {

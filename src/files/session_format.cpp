@@ -41,17 +41,17 @@ void add_word(std::string& text, std::string_view name, const std::array<std::st
   text += '\n';
 }
 
-// The words of a line, split at single spaces; the macro file's name is the
-// rest of its line and is not split.
+// The words of a line, split at each space: a space at either end or a
+// second one between words gives an empty word, which nothing accepts. The
+// macro file's name is the rest of its line and is not split.
 std::vector<std::string_view> words_of(std::string_view line) {
   std::vector<std::string_view> words;
-  while (!line.empty()) {
+  for (;;) {
     const std::size_t space = line.find(' ');
     words.push_back(line.substr(0, space));
-    if (space == std::string_view::npos) break;
+    if (space == std::string_view::npos) return words;
     line.remove_prefix(space + 1);
   }
-  return words;
 }
 
 bool read_int(std::string_view word, long min, long max, long& out) {

@@ -105,6 +105,8 @@ TEST(SessionFormat, RefusesEveryDamage) {
       {"bits not hexadecimal", replaced("stack 0 8000000000000000", "stack 0 800000000000000g")},
       {"value before the sizes", replaced("pelmora session 1\n", "pelmora session 1\nstack 0 0 0\n")},
       {"extra word", replaced("macro_speed slow", "macro_speed slow now")},
+      {"a space after the value", replaced("precision 13", "precision 13 ")},
+      {"a space before the name", replaced("precision 13", " precision 13")},
       {"carriage returns", replaced("complex no\n", "complex no\r\n")},
       {"a NUL", replaced("precision 13", std::string("precision 1\0", 12))},
   };
@@ -147,6 +149,7 @@ TEST_F(SessionFile, WritesThroughNewFoldersOfMode700AndReadsBack) {
 TEST_F(SessionFile, NoFileIsAFirstRunAndAFileInTheWayFailsTheWrite) {
   EXPECT_EQ(read_session_file(folder_ + "/none").outcome, SessionRead::kNone);
   put(folder_ + "/plain", "x");
+  EXPECT_EQ(read_session_file(folder_ + "/plain/session").outcome, SessionRead::kNone);
   EXPECT_FALSE(write_session_file(folder_ + "/plain/session", sample()));
   EXPECT_EQ(text_of(folder_ + "/plain"), "x");
 }

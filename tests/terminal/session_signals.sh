@@ -26,7 +26,7 @@ tm send-keys -t t "cd '$work'" Enter
 wait_until "the shell prompt" shell_prompt_ready
 
 for sig in TERM HUP; do
-  rm -f session
+  rm -f "$work/session"
   launch --session=session
   push_twelve
   kill -s "$sig" "$pid"
@@ -45,7 +45,7 @@ printf 'pelmora session 1\nstack_size ten\n' >"$work/session"
 launch --session=session
 wait_until "the message" shows_wrapped \
   'The session file "session" is damaged; it is kept as "session.damaged", and the run starts from the defaults.'
-has_line "Hit any key to continue.." || fail "no request for a key"
+wait_until "the request for a key" has_line "Hit any key to continue.."
 [ "$(cat "$work/session.damaged")" = $'pelmora session 1\nstack_size ten' ] || fail "session.damaged does not hold the damaged file"
 tm send-keys -t t x
 wait_until "the calculator" has_line "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  gen(3)"
@@ -66,7 +66,7 @@ launch --session=link
 push_twelve
 quit_program
 wait_until "the message" has_line 'The session file "link" could not be written.'
-has_line "Hit any key to continue.." || fail "no request for a key after the message"
+wait_until "the request for a key" has_line "Hit any key to continue.."
 alternate_on || fail "the message is not on the program's screen"
 program_ended && fail "the program ended without waiting for a key"
 tm send-keys -t t x
