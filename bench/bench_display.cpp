@@ -94,7 +94,7 @@ BENCHMARK(BM_draw_phasor_diagram)->Arg(3)->Arg(4)->Arg(20);
 void BM_phasor_frame_bytes(benchmark::State& state) {
   reset_calc_state();
   allocate_arrays(10, 100);
-  for (int i = 0; i < 3; ++i) calc.stack[static_cast<std::size_t>(i)] = std::polar(230.0, -2 * kPi * i / 3);
+  for (int i = 0; i < 3; ++i) calc.stack.set(static_cast<std::size_t>(i), std::polar(230.0, -2 * kPi * i / 3));
   MacroTable table;
   std::size_t to_diagram = 0;
   std::size_t back = 0;
@@ -117,8 +117,8 @@ BENCHMARK(BM_phasor_frame_bytes);
 void BM_draw_screen(benchmark::State& state) {
   reset_calc_state();
   allocate_arrays(100, 100);
-  for (int i = 0; i < state.range(0); ++i) calc.memory[i] = {std::sqrt(i + 2.0), -1.0 / (i + 3)};
-  for (int i = 0; i < 100; ++i) calc.stack[i] = {i * 1.5, std::sin(i)};
+  for (int i = 0; i < state.range(0); ++i) calc.memory.set(i, {std::sqrt(i + 2.0), -1.0 / (i + 3)});
+  for (int i = 0; i < 100; ++i) calc.stack.set(i, {i * 1.5, std::sin(i)});
   calc.stack_display_size = static_cast<int>(state.range(1));
   MacroTable table;
   for (auto _ : state) draw_screen(table, calc);
@@ -136,13 +136,13 @@ BENCHMARK(BM_draw_screen)
 void BM_draw_screen_and_frame(benchmark::State& state) {
   reset_calc_state();
   allocate_arrays(10, static_cast<int>(state.range(0)));
-  for (int i = 0; i < state.range(1); ++i) calc.memory[i] = {std::sqrt(i + 2.0), -1.0 / (i + 3)};
-  for (int i = 0; i < 10; ++i) calc.stack[i] = {i * 1.5, std::sin(i)};
+  for (int i = 0; i < state.range(1); ++i) calc.memory.set(i, {std::sqrt(i + 2.0), -1.0 / (i + 3)});
+  for (int i = 0; i < 10; ++i) calc.stack.set(i, {i * 1.5, std::sin(i)});
   MacroTable table;
   FrameWriter writer;
   int step = 0;
   for (auto _ : state) {
-    calc.stack[0] = {++step * 0.5, 1.0};  // each pass shows a new x
+    calc.stack.set(0, {++step * 0.5, 1.0});  // each pass shows a new x
     draw_screen(table, calc);
     benchmark::DoNotOptimize(writer.frame(screen()));
   }

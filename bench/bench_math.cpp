@@ -93,9 +93,9 @@ void set_up_calculator(int stack_entries) {
 }
 
 void load_operands(const Operands& o) {
-  calc.stack[0] = o.x;
-  calc.stack[1] = o.y;
-  calc.stack[2] = o.z;
+  calc.stack.set(0, o.x);
+  calc.stack.set(1, o.y);
+  calc.stack.set(2, o.z);
 }
 
 void through_interpreter(benchmark::State& state, const MathBench& b) {

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < entries && i < 3; ++i) {
     double re = read_double(data, size);
     double im = read_double(data, size);
-    calc.stack[i] = Complex{re, im};
+    calc.stack.set(i, Complex{re, im});
   }
   if (!run_math_command(word)) __builtin_trap();
   if (calc.stack_size != entries || calc.stack.size() != static_cast<size_t>(entries)) __builtin_trap();

@@ -56,7 +56,7 @@ StackFileLoad load_scratch() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   reset_calc_state();
   require(allocate_arrays(10, 100));
-  calc.stack[0] = Complex(1, 2);
+  calc.stack.set(0, Complex(1, 2));
   write_scratch(data, size);
 
   StackFileLoad outcome = load_scratch();

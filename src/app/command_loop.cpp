@@ -2,7 +2,10 @@
 
 #include "app/entry_line.h"
 #include "app/interpreter.h"
+#include "app/undo_steps.h"
 #include "app/unseen_frame.h"
+#include "console/end_of_run.h"
+#include "console/end_signals.h"
 #include "console/keyboard_helpers.h"
 #include "core/calc_state.h"
 #include "core/number_entry.h"
@@ -38,7 +41,10 @@ void run_entry_line(std::string& line, MacroTable& table) {
 
 void command_loop(MacroTable& table) {
   CommandLoopState state;
+  start_undo_history();
   for (;;) {
+    // SIGHUP or SIGTERM, deferred: a macro playing fast reads no keys.
+    if (end_signals::requested()) throw EndOfRun{false};
     // Keys typed while a macro plays fast are discarded like any typed ahead;
     // an ESC among them stops the play, also in a pass that is about to start
     // a call the play made: that call is dropped with the rest.
@@ -46,6 +52,9 @@ void command_loop(MacroTable& table) {
       table.StopPlay();
       state.pending_macro_key = 0;
     }
+    // A step is everything from one pass that begins with no macro playing to
+    // the next: an entry line, or a macro key with all the calls it makes.
+    if (state.pending_macro_key == 0 && !MacroRunning(table)) end_undo_step();
     const bool redraw = redraw_allowed(table);
     // The screen shows no more stack entries than there are, and the setting
     // stays lowered: done before every screen, also one let off unseen.

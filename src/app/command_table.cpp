@@ -7,6 +7,7 @@
 #include "amort/amort_command.h"
 #include "app/copy_command.h"
 #include "app/phasor_command.h"
+#include "app/undo_steps.h"
 #include "core/calc_state.h"
 #include "display/number_format.h"
 #include "files/stack_file.h"
@@ -27,18 +28,26 @@ constexpr Command act(std::string_view word, Group group, Effect effect, std::st
   return {word, run, nullptr, effect, group, description};
 }
 
+// A routine that computes a new x from x.
+constexpr Command on_x(std::string_view word, Group group, std::string_view description,
+                       void (*run)(MacroTable&)) {
+  return {word, run, nullptr, Effect::kValues, group, description, true};
+}
+
 // A computation on the stack that its guard may refuse.
 constexpr Command math(std::string_view word, Group group, std::string_view description,
                        MathOutcome (*compute)()) {
-  return {word, nullptr, compute, Effect::kValues, group, description};
+  return {word, nullptr, compute, Effect::kValues, group, description, true};
 }
 
-void replace_x(Complex v) { stack_x() = v; }
+void replace_x(Complex v) { set_stack_x(v); }
 void push_real(double v) { stack_push({v, 0.0}); }
 
 void exchange_x_y() {
   if (calc.stack_size < 2) return;  // no y to exchange with
-  std::swap(calc.stack[0], calc.stack[1]);
+  const Complex x = calc.stack[0];
+  calc.stack.set(0, calc.stack[1]);
+  calc.stack.set(1, x);
 }
 
 void set_stack_size_from_x() {
@@ -83,6 +92,14 @@ const Command kCommands[] = {
         [](MacroTable&) { set_stack_size_from_x(); }),
     act("getstacksize", Group::kStack, Effect::kValues, "Push the number of stack entries",
         [](MacroTable&) { push_real(calc.stack_size); }),
+    act("undo", Group::kStack, Effect::kValues,
+        "Put the stack and the memory back as they were before the last step that changed them",
+        [](MacroTable&) { undo_step(); }),
+    act("redo", Group::kStack, Effect::kValues, "Apply again the last step that undo took back",
+        [](MacroTable&) { redo_step(); }),
+    act("lastx", Group::kStack, Effect::kValues,
+        "Push the x that the last math or network command took as its operand",
+        [](MacroTable&) { push_last_x(); }),
 
     math("*", Group::kMath, "Multiplication: y times x", math_command::multiply),
     math("/", Group::kMath, "Division: y divided by x", math_command::divide),
@@ -92,34 +109,33 @@ const Command kCommands[] = {
     math("sqr", Group::kMath, "The square of x", math_command::square),
     math("sqrt", Group::kMath, "The principal square root of x", math_command::square_root),
     math("inv", Group::kMath, "The inverse of x, 1/x", math_command::inverse),
-    act("cs", Group::kMath, Effect::kValues, "Change the sign of x",
-        [](MacroTable&) { replace_x(-stack_x()); }),
-    act("conj", Group::kMath, Effect::kValues, "The complex conjugate of x",
-        [](MacroTable&) { replace_x(std::conj(stack_x())); }),
-    act("re", Group::kMath, Effect::kValues, "The real part of x",
-        [](MacroTable&) {
-          replace_x({stack_x().real(), 0.0});
-        }),
-    act("im", Group::kMath, Effect::kValues, "The imaginary part of x",
-        [](MacroTable&) {
-          replace_x({stack_x().imag(), 0.0});
-        }),
-    act("abs", Group::kMath, Effect::kValues, "The absolute value (modulus) of x",
-        [](MacroTable&) {
-          replace_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0});
-        }),
-    act("arg", Group::kMath, Effect::kValues, "The phase angle of x in radians",
-        [](MacroTable&) {
-          replace_x({principal_argument(stack_x()), 0.0});
-        }),
-    act("argd", Group::kMath, Effect::kValues, "The phase angle of x in degrees",
-        [](MacroTable&) {
-          replace_x({180.0 * principal_argument(stack_x()) / kPi, 0.0});
-        }),
-    act("argp", Group::kMath, Effect::kValues, "The phase angle of x in units of pi",
-        [](MacroTable&) {
-          replace_x({principal_argument(stack_x()) / kPi, 0.0});
-        }),
+    on_x("cs", Group::kMath, "Change the sign of x", [](MacroTable&) { replace_x(-stack_x()); }),
+    on_x("conj", Group::kMath, "The complex conjugate of x",
+         [](MacroTable&) { replace_x(std::conj(stack_x())); }),
+    on_x("re", Group::kMath, "The real part of x",
+         [](MacroTable&) {
+           replace_x({stack_x().real(), 0.0});
+         }),
+    on_x("im", Group::kMath, "The imaginary part of x",
+         [](MacroTable&) {
+           replace_x({stack_x().imag(), 0.0});
+         }),
+    on_x("abs", Group::kMath, "The absolute value (modulus) of x",
+         [](MacroTable&) {
+           replace_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0});
+         }),
+    on_x("arg", Group::kMath, "The phase angle of x in radians",
+         [](MacroTable&) {
+           replace_x({principal_argument(stack_x()), 0.0});
+         }),
+    on_x("argd", Group::kMath, "The phase angle of x in degrees",
+         [](MacroTable&) {
+           replace_x({180.0 * principal_argument(stack_x()) / kPi, 0.0});
+         }),
+    on_x("argp", Group::kMath, "The phase angle of x in units of pi",
+         [](MacroTable&) {
+           replace_x({principal_argument(stack_x()) / kPi, 0.0});
+         }),
     act("pi", Group::kMath, Effect::kValues, "Push pi, 3.14159...", [](MacroTable&) { push_real(kPi); }),
     act("i", Group::kMath, Effect::kValues, "Push the square root of -1",
         [](MacroTable&) { stack_push(kImaginaryUnit); }),
@@ -138,14 +154,14 @@ const Command kCommands[] = {
     math("ln", Group::kMath, "Natural logarithm of x", math_command::natural_log),
     math("log", Group::kMath, "Logarithm of x to base 10", math_command::common_log),
     math("db", Group::kMath, "Decibels: 20 log x", math_command::decibels),
-    act("dr", Group::kMath, Effect::kValues, "Degrees to radians: x times pi/180",
-        [](MacroTable&) {
-          replace_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0});
-        }),
-    act("rd", Group::kMath, Effect::kValues, "Radians to degrees: x times 180/pi",
-        [](MacroTable&) {
-          replace_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi});
-        }),
+    on_x("dr", Group::kMath, "Degrees to radians: x times pi/180",
+         [](MacroTable&) {
+           replace_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0});
+         }),
+    on_x("rd", Group::kMath, "Radians to degrees: x times 180/pi",
+         [](MacroTable&) {
+           replace_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi});
+         }),
 
     math("||", Group::kNetwork, "Impedances x and y in parallel: xy/(x+y)", math_command::parallel),
     math("ytodelta", Group::kNetwork,

@@ -33,6 +33,9 @@ struct Command {
   CommandEffect effect;
   CommandGroup group;
   std::string_view description;  // one line, for the manual
+  // Takes x as an operand (the math and network commands, not the stack
+  // moves nor the constants): lastx gives back the x it found.
+  bool takes_x = false;
 };
 
 struct PrefixForm {

@@ -5,6 +5,7 @@
 
 #include "app/command_table.h"
 #include "app/division_refusal.h"
+#include "app/undo_steps.h"
 #include "console/ascii.h"
 #include "console/tell_user.h"
 #include "core/calc_state.h"
@@ -24,11 +25,17 @@ void run_command(std::string_view text, MacroTable& table) {
   }
   const Command* command = find_command(lower_case_word(text));
   if (command == nullptr) return;  // no command: nothing happens
+  const Complex x = stack_x();
   if (command->compute == nullptr) {
     command->run(table);
+    if (command->takes_x) remember_last_x(x);
     return;
   }
-  if (command->compute() == MathOutcome::kRefusedByGuard) report_division_error();
+  if (command->compute() == MathOutcome::kRefusedByGuard) {
+    report_division_error();
+    return;
+  }
+  remember_last_x(x);
 }
 
 // A command that runs out of memory is abandoned; the program goes on.

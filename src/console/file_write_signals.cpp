@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/end_signals.h"
 #include "console/signal_defaults.h"
 
 namespace file_write_signals {
@@ -50,7 +51,8 @@ extern "C" void on_fatal_signal(int sig, siginfo_t* info, void*) {
 
 void install_handlers() {
   for (int sig = 1; sig < kMaxSignal; ++sig) {
-    if (!signal_defaults::ends_program(sig)) continue;
+    // A deferred end signal ends nothing before the write is done.
+    if (!signal_defaults::ends_program(sig) || end_signals::defers(sig)) continue;
     struct sigaction previous {};
     if (::sigaction(sig, nullptr, &previous) != 0) continue;
     // An ignored signal ends nothing (SIGXFSZ while writing, nohup).

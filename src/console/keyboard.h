@@ -22,6 +22,9 @@ class Keyboard {
   // The program is ending. With keep_text the final screen's text must stay
   // readable afterwards (usage text, start-up failures).
   virtual void finish(bool keep_text) { (void)keep_text; }
+  // A person at a screen reads what the program tells and answers it; false
+  // for input from a pipe, where a note goes to standard error instead.
+  virtual bool interactive() const { return true; }
   // The key byte that the (n+1)-th read_byte from now will give, when it has
   // arrived already and is meant input (a pipe's); false when that is not
   // known without waiting.

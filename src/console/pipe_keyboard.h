@@ -18,6 +18,7 @@ class PipeKeyboard : public Keyboard {
   explicit PipeKeyboard(int in_fd = 0, int out_fd = 1, bool tell_keys_ahead = true)
       : in_fd_(in_fd), out_fd_(out_fd), tell_keys_ahead_(tell_keys_ahead) {}
   int read_byte() override;
+  bool interactive() const override { return false; }
   bool key_waiting() override { return false; }
   void finish(bool keep_text) override;
   bool key_ahead(std::size_t n, unsigned char& byte) const override;
@@ -27,6 +28,7 @@ class PipeKeyboard : public Keyboard {
 
  private:
   void read_more();
+  void wait_for_input_or_end();
 
   int in_fd_;
   int out_fd_;

@@ -9,25 +9,17 @@ CalcState calc;
 
 void reset_calc_state() { calc = CalcState{}; }
 
-Complex& stack_x() { return calc.stack[0]; }
+const Complex& stack_x() { return calc.stack[0]; }
+void set_stack_x(Complex v) { calc.stack.set(0, v); }
 
 void stack_push(Complex v) { calc.stack.push(v); }
 void stack_drop_y() { calc.stack.drop_y(); }
 void stack_drop_x() { calc.stack.drop_x(); }
 void clear_stack() { calc.stack.assign(calc.stack.size(), Complex{}); }
 
-void clear_memory() {
-  for (Complex& v : calc.memory) v = Complex{};
-}
+void clear_memory() { calc.memory.assign(calc.memory.size(), Complex{}); }
 
 namespace {
-
-bool resize_array(std::vector<Complex>& array, int& size, int n) {
-  if (n < 1 || n > kMaxEntries) return false;
-  array.resize(static_cast<std::size_t>(n), Complex{});
-  size = n;
-  return true;
-}
 
 // The register number of a >n or <n entry, if it names a register.
 bool register_number(std::string_view text, int& n) {
@@ -45,7 +37,12 @@ bool resize_stack(int n) {
   calc.stack_size = n;
   return true;
 }
-bool resize_memory(int n) { return resize_array(calc.memory, calc.memory_size, n); }
+bool resize_memory(int n) {
+  if (n < 1 || n > kMaxEntries) return false;
+  calc.memory.resize(static_cast<std::size_t>(n));
+  calc.memory_size = n;
+  return true;
+}
 
 void settle_stack_display_size() {
   // Lowered to 0 it would be outside its range once a stack exists again.
@@ -70,7 +67,7 @@ void set_precision_from_x() {
 
 void store_memory(std::string_view text) {
   int n = 0;
-  if (register_number(text, n)) calc.memory[n] = stack_x();
+  if (register_number(text, n)) calc.memory.set(static_cast<std::size_t>(n), stack_x());
 }
 
 void recall_memory(std::string_view text) {
@@ -90,8 +87,7 @@ bool allocate_arrays(int stack_entries, int memory_registers) {
 
 void free_arrays() {
   calc.stack.release();
-  calc.memory.clear();
-  calc.memory.shrink_to_fit();
+  calc.memory.release();
   calc.stack_size = 0;
   calc.memory_size = 0;
 }

@@ -14,7 +14,8 @@ extern CalcState calc;
 // Puts the state back to its start values: no arrays, every setting at its default.
 void reset_calc_state();
 
-Complex& stack_x();
+const Complex& stack_x();
+void set_stack_x(Complex v);
 
 void stack_push(Complex v);
 void stack_drop_y();

@@ -9,6 +9,7 @@
 
 #include "core/complex.h"
 #include "core/complex_stack.h"
+#include "core/memory_registers.h"
 
 // Neither array may hold more entries than this (16-byte entries in a block of
 // at most 65,535 bytes).
@@ -17,7 +18,7 @@ inline constexpr int kMaxEntries = 4095;
 struct CalcValues {
   // Entry 0 is x, entry 1 y, entry 2 z. Always full: empty entries hold (0, 0).
   ComplexStack stack;
-  std::vector<Complex> memory;
+  MemoryRegisters memory;
   int stack_size = 0;   // 0 while no stack exists
   int memory_size = 0;  // 0 while no memory exists
 

@@ -3,19 +3,37 @@
 // entry. Pushing and the two drops move every entry one place, which on a
 // stack of 4,095 entries would copy 64 KB per command; the entries are kept
 // in a ring instead, so those moves only turn the ring.
+//
+// Every change goes through the operations below, which note it in the
+// stack's log when it has one (core/value_history.h): entries are read by index
+// and written with set(). A copy has no log.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/complex.h"
 #include "core/ring_iterator.h"
 
+class ValueHistory;
+
 class ComplexStack {
  public:
+  ComplexStack() = default;
+  ComplexStack(const ComplexStack& other) : slots_(other.slots_), base_(other.base_) {}
+  ComplexStack(ComplexStack&& other) noexcept : slots_(std::move(other.slots_)), base_(other.base_) {}
+  ComplexStack& operator=(const ComplexStack& other);
+  ComplexStack& operator=(ComplexStack&& other);
+  ~ComplexStack() = default;
+
+  // Changes are noted in log from now on (none when null).
+  void log_to(ValueHistory* log) { log_ = log; }
+
   std::size_t size() const { return slots_.size(); }
-  Complex& operator[](std::size_t i) { return slots_[slot(i)]; }
   const Complex& operator[](std::size_t i) const { return slots_[slot(i)]; }
+  void set(std::size_t i, Complex v);
 
   // Every entry moves up one place; the top entry is lost and x takes v.
   void push(Complex v);
@@ -35,12 +53,9 @@ class ComplexStack {
   std::vector<Complex> values() const;
   operator std::vector<Complex>() const { return values(); }
 
-  using iterator = RingIterator<ComplexStack, Complex>;
   using const_iterator = RingIterator<const ComplexStack, const Complex>;
 
   // Iteration from x upwards; it leaves the storage where it is.
-  iterator begin() { return {this, 0}; }
-  iterator end() { return {this, size()}; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
@@ -55,9 +70,19 @@ class ComplexStack {
     std::size_t j = base_ + i;
     return j < slots_.size() ? j : j - slots_.size();
   }
+  // A push or a drop that leaves every entry as it was is no change to note.
+  // Entries first to the top hold v, bit for bit; mostly answered by the first.
+  bool entries_from_are(std::size_t first, Complex v) const {
+    for (std::size_t i = first; i < size(); ++i)
+      if (!same_bits((*this)[i], v)) return false;
+    return true;
+  }
+  static bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof(Complex)) == 0; }
   // Turns the ring so that x is in the first slot.
   void straighten();
+  void replacing_whole();
 
   std::vector<Complex> slots_;
   std::size_t base_ = 0;  // the slot of x
+  ValueHistory* log_ = nullptr;
 };

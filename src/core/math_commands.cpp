@@ -17,7 +17,7 @@ namespace {
 Complex operand(int index) { return index < calc.stack_size ? calc.stack[index] : Complex{}; }
 
 void set_entry(int index, Complex v) {
-  if (index < calc.stack_size) calc.stack[index] = v;
+  if (index < calc.stack_size) calc.stack.set(static_cast<std::size_t>(index), v);
 }
 
 void replace_x(Complex v) { set_entry(0, v); }

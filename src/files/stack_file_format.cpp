@@ -51,7 +51,7 @@ std::string format_stack_memory_file(const std::vector<Complex>& stack, const st
 }
 
 std::string format_stack_memory_file(const CalcValues& values) {
-  return format_stack_memory_file(values.stack.values(), values.memory);
+  return format_stack_memory_file(values.stack.values(), values.memory.values());
 }
 
 std::optional<ArraySizes> parse_header(std::string_view line) {

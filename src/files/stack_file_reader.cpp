@@ -48,8 +48,8 @@ StackFileRecords read_stack_file_records(LineReader& lines, ArraySizes sizes) {
 CalcValues values_of_records(ArraySizes sizes, StackFileRecords records) {
   CalcValues values;
   values.stack.assign(records.stack.size(), Complex{});
-  std::copy(records.stack.begin(), records.stack.end(), values.stack.begin());
-  values.memory = std::move(records.memory);
+  for (std::size_t i = 0; i < records.stack.size(); ++i) values.stack.set(i, records.stack[i]);
+  values.memory.assign(std::move(records.memory));
   values.stack_size = sizes.stack_entries;
   values.memory_size = sizes.memory_registers;
   return values;

@@ -15,8 +15,14 @@ constexpr std::string_view kAdditions =
     "  eng          engineering notation: significant digits, SI prefixes (4.7k)\n"
     "  phasor       the stack entries shown, drawn as a phasor diagram\n"
     "  copy         x onto the terminal's clipboard, as text the entry line reads\n"
+    "  undo         the stack and memory as before the last step that changed them\n"
+    "  redo         the last step undone, again\n"
+    "  lastx        push x as it was before the last command that took it\n"
     "\n"
     "Long options:\n"
+    "  --session[=FILE]\n"
+    "               keep the values and settings from run to run, in FILE or\n"
+    "               ~/.local/state/pelmora/session\n"
     "  --help       this text\n"
     "  --version    the version\n";
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/session.h"
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "core/number_scan.h"
@@ -17,6 +18,8 @@ namespace {
 struct OptionState {
   bool stack_file_seen = false;
   bool macro_option_used = false;
+  bool sizes_given = false;
+  std::string_view session_option;  // empty unless --session is given
 };
 
 // The two numbers of "SSS:MMM"; the colon must follow the first number directly.
@@ -111,6 +114,10 @@ StartDecision process_options(int count, const char* const* arguments, MacroTabl
   for (int i = 1; i < count; ++i) {
     std::string_view arg = arguments[i] ? arguments[i] : "";
     if (run_long_option(arg, program_path)) return StartDecision::kEnd;
+    if (is_session_option(arg)) {
+      st.session_option = arg;
+      continue;
+    }
     if (arg.size() < 3 || (arg[0] != '-' && arg[0] != '/')) {
       show_usage(program_path);
       return StartDecision::kEnd;
@@ -119,6 +126,7 @@ StartDecision process_options(int count, const char* const* arguments, MacroTabl
     switch (arg[1]) {
       case 'a':
       case 'A':
+        st.sizes_given = true;
         if (!option_sizes(value, st)) return StartDecision::kEnd;
         break;
       case 'e':
@@ -130,5 +138,7 @@ StartDecision process_options(int count, const char* const* arguments, MacroTabl
       default: break;  // unknown options are ignored
     }
   }
+  if (!st.session_option.empty())
+    start_session(st.session_option, {st.sizes_given || st.stack_file_seen, st.macro_option_used}, table);
   return allocate_default_arrays() ? StartDecision::kRun : StartDecision::kEnd;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/command_loop.h"
+#include "app/session.h"
 #include "console/console.h"
 #include "core/calc_state.h"
 #include "macros/macro_file_writer.h"
@@ -18,7 +19,9 @@ EndOfRun run_program(int count, const char* const* arguments, MacroTable& table)
     if (process_options(count, arguments, table) == StartDecision::kEnd) return EndOfRun{true};
     command_loop(table);
     ConfirmQuitMacros(table);
+    save_session_at_quit(table);
   } catch (const EndOfRun& end) {
+    save_session_at_end(table);
     return end;
   }
   return EndOfRun{false};
@@ -27,5 +30,6 @@ EndOfRun run_program(int count, const char* const* arguments, MacroTable& table)
 int run_to_end(int count, const char* const* arguments, MacroTable& table) {
   EndOfRun end = run_program(count, arguments, table);
   keyboard().finish(end.keep_text);
+  finish_session();
   return 0;
 }

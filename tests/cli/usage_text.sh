@@ -44,8 +44,14 @@ expected_for "$program" > expected
     "  eng          engineering notation: significant digits, SI prefixes (4.7k)" \
     "  phasor       the stack entries shown, drawn as a phasor diagram" \
     "  copy         x onto the terminal's clipboard, as text the entry line reads" \
+    "  undo         the stack and memory as before the last step that changed them" \
+    "  redo         the last step undone, again" \
+    "  lastx        push x as it was before the last command that took it" \
     "" \
     "Long options:" \
+    "  --session[=FILE]" \
+    "               keep the values and settings from run to run, in FILE or" \
+    "               ~/.local/state/pelmora/session" \
     "  --help       this text" \
     "  --version    the version"; } > expected_help
 

@@ -13,8 +13,9 @@ namespace {
 CalcValues values_with(std::initializer_list<Complex> stack, std::initializer_list<Complex> memory) {
   CalcValues v;
   v.stack.assign(stack.size(), Complex{});
-  std::copy(stack.begin(), stack.end(), v.stack.begin());
-  v.memory = memory;
+  std::size_t i = 0;
+  for (const Complex& c : stack) v.stack.set(i++, c);
+  v.memory.assign(std::vector<Complex>(memory));
   v.stack_size = static_cast<int>(stack.size());
   v.memory_size = static_cast<int>(memory.size());
   return v;
@@ -26,7 +27,7 @@ TEST(CalcValues, EqualityGoesByTheEntriesNotByTheRing) {
   CalcValues turned = values_with({{2, 0}, {3, 0}, {9, 9}}, {{5, 5}});
   turned.stack.push({1, 0});
   EXPECT_EQ(turned, straight);
-  turned.stack[2] = {3, 1e-300};
+  turned.stack.set(2, {3, 1e-300});
   EXPECT_NE(turned, straight);
 }
 
@@ -39,7 +40,7 @@ TEST(CalcValues, ACopyIsEqualAndIndependent) {
   EXPECT_EQ(original.stack[0], Complex(1, 2));
 
   copy = original;
-  copy.memory[1] = {0, 1e-300};
+  copy.memory.set(1, {0, 1e-300});
   EXPECT_NE(copy, original);
   copy = original;
   copy.memory_size = 1;

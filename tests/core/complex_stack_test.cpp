@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "core/complex_stack.h"
@@ -54,7 +55,7 @@ TEST(ComplexStack, EveryMoveMatchesShiftingTheEntries) {
           break;
         case 4: {
           const std::size_t i = random() % size;
-          ring[i] = value;
+          ring.set(i, value);
           plain.v[i] = value;
           break;
         }
@@ -80,9 +81,9 @@ TEST(ComplexStack, IterationRunsFromXUpwards) {
   std::vector<double> seen;
   for (const Complex& c : ring) seen.push_back(c.real());
   EXPECT_EQ(seen, (std::vector<double>{6, 5, 4, 3}));
-  for (Complex& c : ring) c *= 2.0;
-  EXPECT_EQ(ring[0], Complex(12, 0));
-  EXPECT_EQ(ring[3], Complex(6, 0));
+  // Entries are written with set() alone, so that a log of changes sees every one.
+  static_assert(std::is_same_v<decltype(ring[0]), const Complex&>);
+  static_assert(std::is_same_v<decltype(*ring.begin()), const Complex&>);
 }
 
 // Each way of reading the whole stack, none of which may move an entry.
@@ -112,11 +113,11 @@ TEST(ComplexStack, ReadingEveryEntryLeavesReferencesNamingTheirEntries) {
     ring.assign(4, Complex{});
     // Six pushes on four entries leave x away from the first slot.
     for (int v = 1; v <= 6; ++v) ring.push(Complex(v, 0));
-    Complex& y = ring[1];
+    const Complex& y = ring[1];
     walk.read(ring);
     EXPECT_EQ(y, Complex(5, 0)) << walk.name;
-    y = Complex(50, 0);
-    EXPECT_EQ(ring[1], Complex(50, 0)) << walk.name;
+    ring.set(1, Complex(50, 0));
+    EXPECT_EQ(y, Complex(50, 0)) << walk.name;
   }
 }
 
@@ -125,7 +126,6 @@ TEST(ComplexStack, IteratorsWalkTheRingAsARandomAccessRange) {
   ring.assign(5, Complex{});
   for (int v = 1; v <= 7; ++v) ring.push(Complex(v, 0));
   const ComplexStack& readable = ring;
-  static_assert(std::random_access_iterator<ComplexStack::iterator>);
   static_assert(std::random_access_iterator<ComplexStack::const_iterator>);
   EXPECT_EQ(readable.end() - readable.begin(), 5);
   EXPECT_EQ(readable.begin()[2], Complex(5, 0));
@@ -133,9 +133,7 @@ TEST(ComplexStack, IteratorsWalkTheRingAsARandomAccessRange) {
   std::vector<Complex> backwards(std::make_reverse_iterator(readable.end()),
                                  std::make_reverse_iterator(readable.begin()));
   EXPECT_EQ(backwards, (std::vector<Complex>{{3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
-  std::copy(backwards.begin(), backwards.end(), ring.begin());
-  EXPECT_EQ(ring[0], Complex(3, 0));
-  EXPECT_EQ(ring[4], Complex(7, 0));
+
 }
 
 TEST(ComplexStack, EmptyStackIgnoresMoves) {

@@ -128,7 +128,7 @@ class MathAccuracy : public ::testing::TestWithParam<Bound> {
   // y, z for the three-operand commands).
   std::vector<Complex> run(const ReferenceCase& c) {
     clear_stack();
-    for (std::size_t i = 0; i < c.operands.size(); ++i) calc.stack[i] = c.operands[i];
+    for (std::size_t i = 0; i < c.operands.size(); ++i) calc.stack.set(i, c.operands[i]);
     EXPECT_TRUE(run_math_command(c.command));
     std::vector<Complex> out(calc.stack.begin(), calc.stack.begin() + c.results.size());
     return out;

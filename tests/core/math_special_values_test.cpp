@@ -156,7 +156,7 @@ class ZeroSigns : public ::testing::Test {
 
   Outcome run(const char* word, const std::vector<Complex>& operands) {
     clear_stack();
-    for (std::size_t i = 0; i < operands.size(); ++i) calc.stack[i] = operands[i];
+    for (std::size_t i = 0; i < operands.size(); ++i) calc.stack.set(i, operands[i]);
     std::optional<MathOutcome> o = run_math_command(word);
     return {o, calc.stack[0], calc.stack[1], calc.stack[2]};
   }
@@ -266,14 +266,14 @@ TEST(MathCommandWords, EveryWordIsKnownAndNothingElse) {
         "sin", "cos", "tan", "sinh", "cosh", "tanh", "asin", "acos", "atan",     "ln",
         "log", "db",  "exp", "sqr",  "sqrt", "inv",  "dtoa", "rtoa"}) {
     clear_stack();
-    calc.stack[0] = {0.5, 0.25};
-    calc.stack[1] = {2, 1};
-    calc.stack[2] = {3, -1};
+    calc.stack.set(0, {0.5, 0.25});
+    calc.stack.set(1, {2, 1});
+    calc.stack.set(2, {3, -1});
     EXPECT_TRUE(run_math_command(word)) << word;
     EXPECT_NE(calc.stack[0], Complex(0.5, 0.25)) << word << " left x as it was";
   }
   for (const char* word : {"", "swap", "sin ", " sin", "SIN", "sqrtx", "|", "-", "log10", "pow2"}) {
-    calc.stack[0] = {0.5, 0.25};
+    calc.stack.set(0, {0.5, 0.25});
     EXPECT_FALSE(run_math_command(word)) << word;
     EXPECT_EQ(calc.stack[0], Complex(0.5, 0.25)) << word;
   }

@@ -27,7 +27,7 @@ class RefusalOutcome : public ::testing::Test {
 TEST_F(RefusalOutcome, GuardedCommandsBelowTheGuardAreRefusedAndChangeNothing) {
   for (const char* word : {"/", "||", "ptos", "stos", "ytodelta", "deltatoy", "ln", "log", "db", "inv"}) {
     clear_stack();
-    calc.stack[3] = {2, 1};  // would move down if y were dropped
+    calc.stack.set(3, {2, 1});  // would move down if y were dropped
     EXPECT_EQ(run_math_command(word), MathOutcome::kRefusedByGuard) << word;
     for (int i : {0, 1, 2}) EXPECT_EQ(calc.stack[i], Complex(0, 0)) << word;
     EXPECT_EQ(calc.stack[3], Complex(2, 1)) << word;
@@ -36,8 +36,8 @@ TEST_F(RefusalOutcome, GuardedCommandsBelowTheGuardAreRefusedAndChangeNothing) {
 }
 
 TEST_F(RefusalOutcome, CommandsThatRunAreDoneAndUnknownWordsHaveNoOutcome) {
-  calc.stack[0] = {4, 0};
-  calc.stack[1] = {2, 0};
+  calc.stack.set(0, {4, 0});
+  calc.stack.set(1, {2, 0});
   EXPECT_EQ(run_math_command("/"), MathOutcome::kDone);
   EXPECT_EQ(calc.stack[0], Complex(0.5, 0));
   EXPECT_EQ(run_math_command("sin"), MathOutcome::kDone);

@@ -68,9 +68,9 @@ TEST(DrawScreen, LongViewsEndAsTheFullDrawingDoes) {
     const int memory_size = random.between(1, random.one_in(2) ? 300 : 40);
     allocate_arrays(stack_size, memory_size);
     const int density = random.between(0, 10);
-    for (Complex& z : calc.memory)
-      if (random.between(0, 10) < density) z = {random.part(), random.part()};
-    for (Complex& z : calc.stack) z = {random.part(), random.part()};
+    for (std::size_t i = 0; i < calc.memory.size(); ++i)
+      if (random.between(0, 10) < density) calc.memory.set(i, {random.part(), random.part()});
+    for (std::size_t i = 0; i < calc.stack.size(); ++i) calc.stack.set(i, {random.part(), random.part()});
     calc.mem_display_mode = static_cast<MemDisplayMode>(round % 4);
     calc.show_complex = !random.one_in(5);
     calc.precision = random.between(1, 13);
@@ -101,7 +101,7 @@ TEST(DrawScreen, FourThousandRegistersEndAsTheFullDrawingDoes) {
     reset_calc_state();
     allocate_arrays(kMaxEntries, kMaxEntries);
     for (int i = 0; i < kMaxEntries; ++i)
-      calc.memory[i] = {std::sqrt(i + 2.0), i % 7 == 0 ? 0.0 : -1.0 / (i + 3)};
+      calc.memory.set(i, {std::sqrt(i + 2.0), i % 7 == 0 ? 0.0 : -1.0 / (i + 3)});
     calc.mem_display_mode = static_cast<MemDisplayMode>(mode);
     MacroTable table;
     const Screen full = drawn(draw_screen_in_full, table, 4);
@@ -122,7 +122,7 @@ TEST(MemoryView, ListsExactlyTheRegistersWhoseModulusReachesTheThreshold) {
     const double scale = std::ldexp(1e-100, std::uniform_int_distribution<int>(-3, 2)(random));
     const double re = scale * std::uniform_real_distribution<double>(-1.5, 1.5)(random);
     const double im = n % 3 == 0 ? 0.0 : scale * std::uniform_real_distribution<double>(-1.5, 1.5)(random);
-    calc.memory[0] = {re, im};
+    calc.memory.set(0, {re, im});
     show_memory_view(calc.values(), calc.settings());
     const bool listed = screen().line(screen().row() - 1) != "MEMORY:";
     ASSERT_EQ(listed, !(std::hypot(re, im) < 1e-100)) << std::hexfloat << re << ", " << im;

@@ -41,7 +41,7 @@ class OneMemory : public ValueLines, public ::testing::WithParamInterface<Memory
 
 TEST_P(OneMemory, WritesTheFormOfTheModeWithoutEndingTheLine) {
   const MemoryCase& c = GetParam();
-  calc.memory[7] = {-2, -2};
+  calc.memory.set(7, {-2, -2});
   calc.mem_display_mode = static_cast<MemDisplayMode>(c.mode);
   calc.show_complex = c.show_complex;
   screen().move_to(1, 2);
@@ -69,7 +69,7 @@ class BothForms : public ValueLines, public ::testing::WithParamInterface<AlignC
 // "(1, 1) = " is nine characters: started at column 31 it ends exactly at 40.
 TEST_P(BothForms, PolarFormStartsAtColumn40UnlessTheCartesianTextReachesIt) {
   const AlignCase& c = GetParam();
-  calc.memory[0] = {1, 1};
+  calc.memory.set(0, {1, 1});
   calc.mem_display_mode = MemDisplayMode::kBoth;
   screen().move_to(c.start_column, 6);
   show_one_memory(0, calc.values(), calc.settings());

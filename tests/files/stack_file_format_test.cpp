@@ -131,8 +131,8 @@ TEST(FormatFile, ValuesWrittenAndReadBackAreEqual) {
   CalcValues values;
   values.stack.assign(3, Complex{});
   values.stack.push({1.25, -3});  // x away from the ring's first slot
-  values.stack[2] = {-6.02214076e23, 1e-100};
-  values.memory = {{0, 0}, {2.5, 0.125}, {kInf, -kInf}, {0, 0}};
+  values.stack.set(2, {-6.02214076e23, 1e-100});
+  values.memory.assign({{0, 0}, {2.5, 0.125}, {kInf, -kInf}, {0, 0}});
   values.stack_size = 3;
   values.memory_size = 4;
   const std::string text = format_stack_memory_file(values);

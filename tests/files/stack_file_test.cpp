@@ -46,8 +46,8 @@ class StackFile : public ::testing::Test {
   // Arrays of the given sizes, every entry holding fill.
   static void arrays(int stack_entries, int memory_registers, Complex fill) {
     ASSERT_TRUE(allocate_arrays(stack_entries, memory_registers));
-    for (Complex& v : calc.stack) v = fill;
-    for (Complex& v : calc.memory) v = fill;
+    calc.stack.assign(calc.stack.size(), fill);
+    calc.memory.assign(calc.memory.size(), fill);
   }
 
   static void expect_zero_from(const std::vector<Complex>& array, std::size_t first, const char* what) {
@@ -59,8 +59,8 @@ class StackFile : public ::testing::Test {
 
 TEST_F(StackFile, RoundTripKeepsSizesAndNineSignificantDigits) {
   arrays(10, 100, {});
-  for (int i = 0; i < 100; ++i) calc.memory[i] = sample(i);
-  for (int i = 0; i < 10; ++i) calc.stack[i] = sample(200 + i);
+  for (int i = 0; i < 100; ++i) calc.memory.set(i, sample(i));
+  for (int i = 0; i < 10; ++i) calc.stack.set(i, sample(200 + i));
   save_stack_memory_file(calc.values(), "data");
 
   arrays(3, 4, {9, 9});
@@ -89,8 +89,8 @@ class StackFileRounding : public StackFile, public ::testing::WithParamInterface
 
 TEST_P(StackFileRounding, ValueComesBackRoundedToNineDigits) {
   arrays(1, 1, {});
-  calc.memory[0] = GetParam().stored;
-  calc.stack[0] = GetParam().stored;
+  calc.memory.set(0, GetParam().stored);
+  calc.stack.set(0, GetParam().stored);
   save_stack_memory_file(calc.values(), "data");
   ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_EQ(calc.memory[0], GetParam().read_back);
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StackFile, NotANumberSurvivesTheRoundTrip) {
   arrays(2, 1, {});
-  calc.stack[0] = {std::nan(""), 1};
-  calc.stack[1] = {5, 6};
+  calc.stack.set(0, {std::nan(""), 1});
+  calc.stack.set(1, {5, 6});
   save_stack_memory_file(calc.values(), "data");
   ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
   EXPECT_TRUE(std::isnan(calc.stack[0].real()));
@@ -117,7 +117,7 @@ TEST_F(StackFile, NotANumberSurvivesTheRoundTrip) {
 
 TEST_F(StackFile, RegistersFromHundredOnFollowTheLetterAndReadBack) {
   arrays(2, 150, {});
-  for (int i = 0; i < 150; ++i) calc.memory[i] = {i + 0.25, -i - 0.5};
+  for (int i = 0; i < 150; ++i) calc.memory.set(i, {i + 0.25, -i - 0.5});
   save_stack_memory_file(calc.values(), "data");
   std::vector<std::string> lines = lines_of(read_bytes("data"));
   ASSERT_EQ(lines.size(), 1u + 150u + 2u);
@@ -284,11 +284,11 @@ TEST_F(StackFile, MissingFileAndDevicesAreRefused) {
 
 TEST_F(StackFile, LeadingBlanksAreNotPartOfTheName) {
   arrays(1, 1, {});
-  calc.stack[0] = {4, 5};
+  calc.stack.set(0, {4, 5});
   save_stack_memory_file(calc.values(), " \t data");
   EXPECT_EQ(read_bytes("data"),
             "1 1\nM  0  0.00000000e+00 0.00000000e+00\nS  0  4.00000000e+00 5.00000000e+00\n");
-  calc.stack[0] = {};
+  calc.stack.set(0, {});
   EXPECT_TRUE(load_stack_memory_file(calc.values(), "\x01  data"));
   EXPECT_EQ(calc.stack[0], Complex(4, 5));
 }

@@ -113,8 +113,8 @@ TEST(OptionsDeathTest, MalformedArgumentsPrintTheUsageTextAndExitZero) {
 TEST(OptionsDeathTest, HelpPrintsTheUsageTextThenWhatGoesBeyondIt) {
   const std::string help = "<<>>\\[\\[" + quoted_for_regex(kUsage) +
                            "\nBeyond the commands the help describes \\(man pelmora tells more\\):\n"
-                           "  eng .*  phasor .*  copy .*\nLong options:\n"
-                           "  --help       this text\n  --version    the version\n\\]\\]";
+                           "  eng .*  phasor .*  copy .*  undo .*  redo .*  lastx .*\nLong options:\n"
+                           "  --session.*  --help       this text\n  --version    the version\n\\]\\]";
   EXPECT_EXIT(run_with_options({"--help"}), ::testing::ExitedWithCode(0), help);
 }
 

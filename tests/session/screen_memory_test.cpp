@@ -111,8 +111,8 @@ TEST(MemoryView, ManyRegistersScrollTheScreenUpAndKeepTheStackAboveTheEntryLine)
 TEST(MemoryView, RegistersThatAreNotNumbersStayVisible) {
   Session s;
   s.run();
-  calc.memory[3] = {std::numeric_limits<double>::quiet_NaN(), 0};
-  calc.memory[4] = {0, -std::numeric_limits<double>::infinity()};
+  calc.memory.set(3, {std::numeric_limits<double>::quiet_NaN(), 0});
+  calc.memory.set(4, {0, -std::numeric_limits<double>::infinity()});
   s.type("memb<enter>");
   s.run_loop();
   EXPECT_EQ(s.line(4), pair_row("3: (nan, 0) = ", "nan @ nan degrees"));

@@ -1,0 +1,138 @@
+#include "app/session.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "console/console.h"
+#include "console/end_signals.h"
+#include "console/tell_user.h"
+#include "console/write_all.h"
+#include "core/calc_state.h"
+#include "files/file_helpers.h"
+#include "files/session_file.h"
+#include "macros/macro_file_reader.h"
+
+namespace {
+
+constexpr std::string_view kOption = "--session";
+
+struct SessionUse {
+  bool on = false;
+  std::string path;
+  bool may_write = true;  // false when that would lose a file the run could not read
+  bool written = false;
+  std::string failure;  // told after the terminal is restored
+};
+
+SessionUse& session_use() {
+  static SessionUse use;
+  return use;
+}
+
+void write_to_standard_error(std::string_view text) {
+  std::string line = "pelmora: " + std::string(text) + "\n";
+  write_all(STDERR_FILENO, line.data(), line.size());
+}
+
+// On the screen with a request to hit a key; on standard error from a pipe,
+// where a key taken would be a key of the input.
+void tell(std::string_view text) {
+  if (keyboard().interactive()) {
+    tell_and_wait({"\n", text, "\n", kHitAnyKey, "\n"});
+  } else {
+    write_to_standard_error(text);
+  }
+}
+
+std::string quoted(std::string_view name) {
+  std::string text(1, '"');
+  text += name;
+  text += '"';
+  return text;
+}
+
+void tell_about_reading(const std::string& path, const SessionFileRead& read) {
+  if (read.outcome == SessionRead::kUnreadable) {
+    tell("The session file " + quoted(path) + " cannot be read; it is left as it is, and this run will not " +
+         "write the session.");
+  } else if (read.outcome == SessionRead::kDamaged && !read.kept_as.empty()) {
+    tell("The session file " + quoted(path) + " is damaged; it is kept as " + quoted(read.kept_as) +
+         ", and the run starts from the defaults.");
+  } else if (read.outcome == SessionRead::kDamaged) {
+    tell("The session file " + quoted(path) + " is damaged and cannot be moved aside; it is left as it is, " +
+         "and this run will not write the session.");
+  }
+}
+
+void restore(const SessionRecord& session, SetOnCommandLine set, MacroTable& table) {
+  calc.settings() = session.settings;
+  calc.macro_speed() = session.macro_speed;
+  if (!set.values) calc.values() = session.values;
+  if (set.macro_file || session.macro_file.empty()) return;
+  if (file_exists(session.macro_file)) {
+    LoadMacroFile(table, session.macro_file);
+  } else {
+    tell("The macro file " + quoted(session.macro_file) + " named in the session no longer exists.");
+  }
+}
+
+// The macro file as a name that holds from any folder the next run starts in.
+std::string macro_file_of(const MacroTable& table) {
+  if (table.file_name.empty()) return {};
+  char resolved[PATH_MAX];
+  if (::realpath(table.file_name.c_str(), resolved) != nullptr) return resolved;
+  return table.file_name;
+}
+
+// True when there was nothing to write or it was written.
+bool write_session(const MacroTable& table) {
+  SessionUse& use = session_use();
+  if (!use.on || !use.may_write || use.written) return true;
+  use.written = true;
+  SessionRecord session{calc.values(), calc.settings(), calc.macro_speed(), macro_file_of(table)};
+  if (write_session_file(use.path, session)) return true;
+  use.failure = "The session file " + quoted(use.path) + " could not be written.";
+  return false;
+}
+
+}  // namespace
+
+bool is_session_option(std::string_view argument) {
+  return argument == kOption || (argument.starts_with(kOption) && argument[kOption.size()] == '=');
+}
+
+void start_session(std::string_view option, SetOnCommandLine set, MacroTable& table) {
+  SessionUse& use = session_use();
+  use = SessionUse{};
+  use.path = option.size() > kOption.size() + 1 ? std::string(option.substr(kOption.size() + 1))
+                                                 : default_session_path();
+  if (use.path.empty()) {
+    tell("No folder for the session: HOME is not set. Name a file with --session=FILE.");
+    return;
+  }
+  use.on = true;
+  end_signals::defer();
+  const SessionFileRead read = read_session_file(use.path);
+  use.may_write = read.outcome == SessionRead::kNone || read.outcome == SessionRead::kRead ||
+                  (read.outcome == SessionRead::kDamaged && !read.kept_as.empty());
+  tell_about_reading(use.path, read);
+  if (read.session) restore(*read.session, set, table);
+}
+
+void save_session_at_quit(const MacroTable& table) {
+  if (!write_session(table)) {
+    tell(session_use().failure);
+    session_use().failure.clear();
+  }
+}
+
+void save_session_at_end(const MacroTable& table) { write_session(table); }
+
+void finish_session() {
+  SessionUse& use = session_use();
+  if (!use.failure.empty()) write_to_standard_error(use.failure);
+  use.failure.clear();
+  end_signals::raise_requested();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Undo, redo and last x for the run: the command loop says where a step ends,
+// the values note their own changes, and the commands
+// undo, redo and lastx act on them. The settings, the macros and the files
+// written are not part of a step.
+
+#include "core/complex.h"
+#include "core/value_history.h"
+
+// Forgets every step and the last x: the values as they are now are where
+// undo stops.
+void start_undo_history();
+// The command loop's pass begins with no macro playing: the step before ends.
+void end_undo_step();
+// Put the values back as before the last step, or apply again the last step
+// undone; with none, nothing changes.
+void undo_step();
+void redo_step();
+
+// x, just before a command that takes it as an operand runs.
+void remember_last_x(Complex x);
+// Pushes the x that the last command taking x as an operand found.
+void push_last_x();
+
+// The run's history, for tests that weigh it.
+const ValueHistory& undo_history();

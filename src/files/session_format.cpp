@@ -1,0 +1,224 @@
+#include "files/session_format.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kFirstLine = "pelmora session 1";
+
+// A setting's words, in the order of its enum values.
+constexpr std::array<std::string_view, 3> kAngleUnits = {"degrees", "radians", "pi"};
+constexpr std::array<std::string_view, 4> kNumberFormats = {"gen", "fix", "sci", "eng"};
+constexpr std::array<std::string_view, 4> kMemoryViews = {"polar", "cartesian", "both", "hidden"};
+constexpr std::array<std::string_view, 2> kYesNo = {"no", "yes"};
+constexpr std::array<std::string_view, 2> kSpeeds = {"fast", "slow"};
+
+std::string hex_bits(double v) {
+  char text[17];
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  for (int i = 15; i >= 0; --i) text[15 - i] = "0123456789abcdef"[(bits >> (4 * i)) & 0xf];
+  return std::string(text, 16);
+}
+
+void add_value_lines(std::string& text, std::string_view tag, const auto& entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Complex v = entries[i];
+    if (std::bit_cast<std::uint64_t>(v.real()) == 0 && std::bit_cast<std::uint64_t>(v.imag()) == 0) continue;
+    text += tag;
+    text += ' ' + std::to_string(i) + ' ' + hex_bits(v.real()) + ' ' + hex_bits(v.imag()) + '\n';
+  }
+}
+
+template <std::size_t N>
+void add_word(std::string& text, std::string_view name, const std::array<std::string_view, N>& words, int index) {
+  text += name;
+  text += ' ';
+  text += words[static_cast<std::size_t>(index)];
+  text += '\n';
+}
+
+// The words of a line, split at each space: a space at either end or a
+// second one between words gives an empty word, which nothing accepts. The
+// macro file's name is the rest of its line and is not split.
+std::vector<std::string_view> words_of(std::string_view line) {
+  std::vector<std::string_view> words;
+  for (;;) {
+    const std::size_t space = line.find(' ');
+    words.push_back(line.substr(0, space));
+    if (space == std::string_view::npos) return words;
+    line.remove_prefix(space + 1);
+  }
+}
+
+bool read_int(std::string_view word, long min, long max, long& out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && ptr == end && !word.empty() && out >= min && out <= max;
+}
+
+bool read_bits(std::string_view word, double& out) {
+  if (word.size() != 16) return false;
+  std::uint64_t bits = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, bits, 16);
+  if (ec != std::errc() || ptr != end) return false;
+  out = std::bit_cast<double>(bits);
+  return true;
+}
+
+template <std::size_t N>
+bool read_word(std::string_view word, const std::array<std::string_view, N>& words, int& out) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (words[i] == word) {
+      out = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
+// Reads a session line by line; the first fault ends it.
+class SessionParser {
+ public:
+  bool line(std::string_view line) {
+    if (line.starts_with("macro_file ")) return macro_file(line.substr(11));
+    const std::vector<std::string_view> w = words_of(line);
+    if (w.size() == 4 && (w[0] == "stack" || w[0] == "memory")) return value(w);
+    if (w.size() != 2) return false;
+    return setting(w[0], w[1]);
+  }
+
+  std::optional<SessionRecord> finish() {
+    if ((seen_ & kAllSettings) != kAllSettings) return std::nullopt;
+    return std::move(session_);
+  }
+
+ private:
+  // Each setting once; the sizes before any value.
+  enum Seen : unsigned {
+    kStackSize = 1,
+    kMemorySize = 2,
+    kStackShown = 4,
+    kFormat = 8,
+    kPrecision = 16,
+    kAngle = 32,
+    kMemoryView = 64,
+    kComplex = 128,
+    kSpeed = 256,
+    kMacroFile = 512,
+  };
+  static constexpr unsigned kAllSettings = 511;  // the macro file may be missing
+
+  bool first(Seen s) {
+    if (seen_ & s) return false;
+    seen_ |= s;
+    return true;
+  }
+
+  bool setting(std::string_view name, std::string_view word) {
+    DisplaySettings& d = session_.settings;
+    CalcValues& v = session_.values;
+    long n = 0;
+    int i = 0;
+    if (name == "stack_size" && first(kStackSize) && read_int(word, 1, kMaxEntries, n)) {
+      v.stack.assign(static_cast<std::size_t>(n), Complex{});
+      v.stack_size = static_cast<int>(n);
+      return true;
+    }
+    if (name == "memory_size" && first(kMemorySize) && read_int(word, 1, kMaxEntries, n)) {
+      v.memory.assign(static_cast<std::size_t>(n), Complex{});
+      v.memory_size = static_cast<int>(n);
+      return true;
+    }
+    if (name == "stack_display_size" && first(kStackShown) && read_int(word, 1, kMaxEntries, n)) {
+      d.stack_display_size = static_cast<int>(n);
+      return true;
+    }
+    if (name == "precision" && first(kPrecision) && read_int(word, 1, 13, n)) {
+      d.precision = static_cast<int>(n);
+      return true;
+    }
+    if (name == "number_format" && first(kFormat) && read_word(word, kNumberFormats, i)) {
+      d.number_format = static_cast<NumberFormat>(i);
+      return true;
+    }
+    if (name == "angle_unit" && first(kAngle) && read_word(word, kAngleUnits, i)) {
+      d.angle_mode = static_cast<AngleMode>(i);
+      return true;
+    }
+    if (name == "memory_view" && first(kMemoryView) && read_word(word, kMemoryViews, i)) {
+      d.mem_display_mode = static_cast<MemDisplayMode>(i);
+      return true;
+    }
+    if (name == "complex" && first(kComplex) && read_word(word, kYesNo, i)) {
+      d.show_complex = i == 1;
+      return true;
+    }
+    if (name == "macro_speed" && first(kSpeed) && read_word(word, kSpeeds, i)) {
+      session_.macro_speed.slow_macros = i == 1;
+      return true;
+    }
+    return false;
+  }
+
+  bool macro_file(std::string_view name) {
+    if (name.empty() || !first(kMacroFile)) return false;
+    session_.macro_file = std::string(name);
+    return true;
+  }
+
+  bool value(const std::vector<std::string_view>& w) {
+    const bool stack = w[0] == "stack";
+    const std::size_t size = stack ? session_.values.stack.size() : session_.values.memory.size();
+    long index = 0;
+    double re = 0, im = 0;
+    if (size == 0 || !read_int(w[1], 0, static_cast<long>(size) - 1, index)) return false;
+    if (!read_bits(w[2], re) || !read_bits(w[3], im)) return false;
+    const auto at = static_cast<std::size_t>(index);
+    stack ? session_.values.stack.set(at, {re, im}) : session_.values.memory.set(at, {re, im});
+    return true;
+  }
+
+  SessionRecord session_;
+  unsigned seen_ = 0;
+};
+
+}  // namespace
+
+std::string format_session(const SessionRecord& s) {
+  const DisplaySettings& d = s.settings;
+  std::string text(kFirstLine);
+  text += '\n';
+  text += "stack_size " + std::to_string(s.values.stack_size) + '\n';
+  text += "memory_size " + std::to_string(s.values.memory_size) + '\n';
+  text += "stack_display_size " + std::to_string(d.stack_display_size) + '\n';
+  add_word(text, "number_format", kNumberFormats, static_cast<int>(d.number_format));
+  text += "precision " + std::to_string(d.precision) + '\n';
+  add_word(text, "angle_unit", kAngleUnits, static_cast<int>(d.angle_mode));
+  add_word(text, "memory_view", kMemoryViews, static_cast<int>(d.mem_display_mode));
+  add_word(text, "complex", kYesNo, d.show_complex ? 1 : 0);
+  add_word(text, "macro_speed", kSpeeds, s.macro_speed.slow_macros ? 1 : 0);
+  // A name that would break its line is not kept.
+  if (!s.macro_file.empty() && s.macro_file.find_first_of("\n\r") == std::string::npos)
+    text += "macro_file " + s.macro_file + '\n';
+  add_value_lines(text, "stack", s.values.stack);
+  add_value_lines(text, "memory", s.values.memory);
+  return text;
+}
+
+std::optional<SessionRecord> parse_session(std::string_view text) {
+  if (!text.starts_with(kFirstLine) || text.size() == kFirstLine.size() || text[kFirstLine.size()] != '\n')
+    return std::nullopt;
+  text.remove_prefix(kFirstLine.size() + 1);
+  SessionParser parser;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;  // a last line cut short
+    if (!parser.line(text.substr(0, end))) return std::nullopt;
+    text.remove_prefix(end + 1);
+  }
+  return parser.finish();
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Undo, redo and lastx through the real program reading a pipe: a mistaken
+# command, clearall of a filled memory, a redo, and lastx after a product.
+set -u
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT; cd "$work" || exit 1
+
+# The last line of the final screen is x.
+x_after() {
+  local out rc
+  out=$(printf '%b' "$1" | timeout 10 "$program"); rc=$?
+  [ "$rc" -eq 0 ] || fail "exit code $rc for keys '$1', output:
+$out"
+  tail -n 1 <<<"$out"
+}
+
+check() {
+  local got
+  got=$(x_after "$1")
+  [ "$got" = "$2" ] || fail "keys '$1': x line is '$got', not '$2'"
+}
+
+check '16\rsqrt\rundo\r' '(16, 0) = 16 @ 0 degrees'
+check '16\rsqrt\rundo\rredo\r' '(4, 0) = 4 @ 0 degrees'
+check '3\r>7\rclearall\rundo\r<7\r' '(3, 0) = 3 @ 0 degrees'
+check '3\r4*lastx\r' '(4, 0) = 4 @ 0 degrees'
+check '3\r4*lastx\rundo\r' '(12, 0) = 12 @ 0 degrees'
+check 'UNDO\rREDO\r5\r' '(5, 0) = 5 @ 0 degrees'
+echo "ok: $program undoes, redoes and gives last x through the pipe"
