@@ -19,8 +19,7 @@ namespace {
 constexpr std::string_view kOption = "--session";
 
 struct SessionUse {
-  bool on = false;
-  std::string path;
+  std::string path;  // empty while no session is kept
   bool may_write = true;  // false when that would lose a file the run could not read
   bool written = false;
   std::string failure;  // told after the terminal is restored
@@ -89,7 +88,7 @@ std::string macro_file_of(const MacroTable& table) {
 // True when there was nothing to write or it was written.
 bool write_session(const MacroTable& table) {
   SessionUse& use = session_use();
-  if (!use.on || !use.may_write || use.written) return true;
+  if (use.path.empty() || !use.may_write || use.written) return true;
   use.written = true;
   SessionRecord session{calc.values(), calc.settings(), calc.macro_speed(), macro_file_of(table)};
   if (write_session_file(use.path, session)) return true;
@@ -112,7 +111,6 @@ void start_session(std::string_view option, SetOnCommandLine set, MacroTable& ta
     tell("No folder for the session: HOME is not set. Name a file with --session=FILE.");
     return;
   }
-  use.on = true;
   end_signals::defer();
   const SessionFileRead read = read_session_file(use.path);
   use.may_write = read.outcome == SessionRead::kNone || read.outcome == SessionRead::kRead ||

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/calc_state.h"
+#include "core/value_history.h"
 
 namespace {
 
@@ -44,4 +45,3 @@ void remember_last_x(Complex x) { last_x = x; }
 
 void push_last_x() { stack_push(last_x); }
 
-const ValueHistory& undo_history() { return history; }

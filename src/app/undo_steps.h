@@ -1,11 +1,10 @@
 #pragma once
 // Undo, redo and last x for the run: the command loop says where a step ends,
-// the values note their own changes, and the commands
+// the values note their own changes (core/value_history), and the commands
 // undo, redo and lastx act on them. The settings, the macros and the files
 // written are not part of a step.
 
 #include "core/complex.h"
-#include "core/value_history.h"
 
 // Forgets every step and the last x: the values as they are now are where
 // undo stops.
@@ -21,6 +20,3 @@ void redo_step();
 void remember_last_x(Complex x);
 // Pushes the x that the last command taking x as an operand found.
 void push_last_x();
-
-// The run's history, for tests that weigh it.
-const ValueHistory& undo_history();

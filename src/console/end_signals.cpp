@@ -1,43 +1,34 @@
 #include "console/end_signals.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "console/wake_pipe.h"
+
 namespace end_signals {
+
+// Everything the handler touches: this and the wake pipe.
+volatile sig_atomic_t detail::requested = 0;
+
 namespace {
 
 constexpr int kSignals[] = {SIGHUP, SIGTERM};
 
-// Everything the handler touches.
-volatile sig_atomic_t g_requested = 0;
-int g_wake[2] = {-1, -1};
 bool g_deferred[2] = {};
 
 extern "C" void on_end_signal(int sig) {
   const int saved_errno = errno;
-  if (g_requested == 0) g_requested = sig;
-  const char byte = 1;
-  [[maybe_unused]] ssize_t n = ::write(g_wake[1], &byte, 1);
+  if (detail::requested == 0) detail::requested = sig;
+  wake_pipe::wake();
   errno = saved_errno;
-}
-
-bool open_wake_pipe() {
-  if (g_wake[0] >= 0) return true;
-  if (::pipe(g_wake) != 0) return false;
-  for (int fd : g_wake) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
-  return true;
 }
 
 }  // namespace
 
 void defer() {
-  if (!open_wake_pipe()) return;
+  if (!wake_pipe::open()) return;
   for (int i = 0; i < 2; ++i) {
     if (g_deferred[i]) continue;
     struct sigaction previous {};
@@ -57,15 +48,11 @@ bool defers(int sig) {
   return false;
 }
 
-int requested() { return g_requested; }
-
-int wake_fd() { return g_wake[0]; }
-
 // The signals were not ignored when deferred (else they are not deferred),
 // so their action before was the default or the terminal's, which only
 // restores the terminal, done by now.
 void raise_requested() {
-  const int sig = g_requested;
+  const int sig = detail::requested;
   if (sig == 0) return;
   ::signal(sig, SIG_DFL);
   sigset_t set;

@@ -11,12 +11,13 @@
 #include "console/end_of_run.h"
 #include "console/end_signals.h"
 #include "console/final_text.h"
+#include "console/wake_pipe.h"
 #include "console/write_all.h"
 
 // With SIGHUP and SIGTERM deferred, the wait for input also ends when one
 // of them arrives, however close to the wait it came.
 void PipeKeyboard::wait_for_input_or_end() {
-  const int wake = end_signals::wake_fd();
+  const int wake = wake_pipe::read_fd();
   if (wake >= 0) {
     struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {wake, POLLIN, 0}};
     while (!end_signals::requested() && ::poll(fds, 2, -1) < 0 && errno == EINTR) {

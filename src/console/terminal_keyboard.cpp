@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/end_of_run.h"
 #include "console/end_signals.h"
+#include "console/wake_pipe.h"
 #include "console/final_text.h"
 #include "console/locale_alt.h"
 #include "console/screen_note.h"
@@ -78,7 +79,7 @@ void TerminalKeyboard::present() {
 }
 
 void TerminalKeyboard::handle_signal_events() {
-  terminal_mode::drain_wake();
+  wake_pipe::drain();
   terminal_mode::Events events = terminal_mode::take_events();
   if (events.resumed) {
     terminal_mode::reenter_after_resume();
@@ -126,9 +127,8 @@ bool TerminalKeyboard::end_paste_after_quiet_time() {
 bool TerminalKeyboard::take_input(Wait wait) {
   if (end_signals::requested()) throw EndOfRun{false};  // SIGHUP or SIGTERM, deferred
   int timeout = poll_timeout(wait);
-  struct pollfd fds[3] = {
-      {in_fd_, POLLIN, 0}, {terminal_mode::wake_fd(), POLLIN, 0}, {end_signals::wake_fd(), POLLIN, 0}};
-  int ready = ::poll(fds, end_signals::wake_fd() >= 0 ? 3 : 2, timeout);
+  struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {wake_pipe::read_fd(), POLLIN, 0}};
+  int ready = ::poll(fds, 2, timeout);
   if (end_signals::requested()) throw EndOfRun{false};
   if (ready < 0) {
     if (errno != EINTR) throw EndOfRun{false};

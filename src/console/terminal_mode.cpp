@@ -1,6 +1,5 @@
 #include "console/terminal_mode.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <cstring>
 
 #include "console/signal_defaults.h"
+#include "console/wake_pipe.h"
 #include "console/write_all.h"
 
 namespace terminal_mode {
@@ -28,17 +28,10 @@ volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_resumed = 0;
 int g_in_fd = -1;
 int g_out_fd = -1;
-int g_wake[2] = {-1, -1};
 struct termios g_saved;
 struct sigaction g_previous[kMaxSignal];
 bool g_installed[kMaxSignal] = {};
 bool g_atexit_registered = false;
-
-void wake_keyboard() {
-  if (g_wake[1] < 0) return;
-  char b = 1;
-  [[maybe_unused]] ssize_t n = ::write(g_wake[1], &b, 1);
-}
 
 // Async-signal-safe: write() and tcsetattr() only.
 void restore_now() {
@@ -99,21 +92,21 @@ extern "C" void on_stop_signal(int) {
   again.sa_flags = SA_RESTART;
   ::sigaction(SIGTSTP, &again, nullptr);
   g_resumed = 1;
-  wake_keyboard();
+  wake_pipe::wake();
   errno = saved_errno;
 }
 
 extern "C" void on_continue_signal(int) {
   int saved_errno = errno;
   g_resumed = 1;
-  wake_keyboard();
+  wake_pipe::wake();
   errno = saved_errno;
 }
 
 extern "C" void on_window_change(int) {
   int saved_errno = errno;
   g_resized = 1;
-  wake_keyboard();
+  wake_pipe::wake();
   errno = saved_errno;
 }
 
@@ -163,16 +156,6 @@ void remove_handlers() {
   }
 }
 
-bool open_wake_pipe() {
-  if (g_wake[0] >= 0) return true;
-  if (::pipe(g_wake) != 0) return false;
-  for (int fd : g_wake) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
-  return true;
-}
-
 extern "C" void leave_at_exit() { leave(); }
 
 }  // namespace
@@ -181,7 +164,7 @@ bool enter(int in_fd, int out_fd) {
   if (g_active) return true;
   struct termios cooked {};
   if (::tcgetattr(in_fd, &cooked) != 0) return false;
-  if (!open_wake_pipe()) return false;
+  if (!wake_pipe::open()) return false;
   g_in_fd = in_fd;
   g_out_fd = out_fd;
   g_saved = cooked;
@@ -205,14 +188,6 @@ void leave() {
   restore_now();
   g_active = 0;
   remove_handlers();
-}
-
-int wake_fd() { return g_wake[0]; }
-
-void drain_wake() {
-  char buffer[64];
-  while (g_wake[0] >= 0 && ::read(g_wake[0], buffer, sizeof buffer) > 0) {
-  }
 }
 
 Events take_events() {

@@ -25,12 +25,6 @@ void screen_modes_sent();
 // more than once.
 void leave();
 
-// Readable when a signal has something for the keyboard to handle; the
-// keyboard waits on it beside the terminal.
-int wake_fd();
-// Empties the wake pipe.
-void drain_wake();
-
 struct Events {
   bool resized = false;
   bool resumed = false;

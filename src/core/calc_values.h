@@ -25,6 +25,10 @@ struct CalcValues {
   friend bool operator==(const CalcValues&, const CalcValues&) = default;
 };
 
+// Equal bit for bit, entry by entry, sizes included: what == cannot tell
+// apart (NaN, -0) differs here.
+bool same_bits(const CalcValues& a, const CalcValues& b);
+
 // The array whose size cannot be had (below 1 or above kMaxEntries).
 enum class SizeRefusal { kStack, kMemory };
 // Empty when both sizes can be had; otherwise the first that cannot, the

@@ -3,8 +3,12 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 
 using Complex = std::complex<double>;
+
+// Equal bit for bit: a NaN equals a NaN of the same bits, -0 differs from +0.
+inline bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof(Complex)) == 0; }
 
 // v with each zero part made +0. The screen shows no sign of a zero, so no
 // result may depend on it: every function with a branch cut reads its

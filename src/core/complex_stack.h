@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -77,7 +76,6 @@ class ComplexStack {
       if (!same_bits((*this)[i], v)) return false;
     return true;
   }
-  static bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof(Complex)) == 0; }
   // Turns the ring so that x is in the first slot.
   void straighten();
   void replacing_whole();

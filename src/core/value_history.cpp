@@ -2,19 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 namespace {
-
-// Equal bit for bit, entry by entry, sizes included.
-bool identical(const CalcValues& a, const CalcValues& b) {
-  if (a.stack_size != b.stack_size || a.memory_size != b.memory_size || a.stack.size() != b.stack.size() ||
-      a.memory.size() != b.memory.size())
-    return false;
-  for (std::size_t i = 0; i < a.stack.size(); ++i)
-    if (std::memcmp(&a.stack[i], &b.stack[i], sizeof(Complex)) != 0) return false;
-  return a.memory.empty() || std::memcmp(a.memory.data(), b.memory.data(), a.memory.size() * sizeof(Complex)) == 0;
-}
 
 // One change made again or taken back; kWhole is the history's own.
 void apply_change(const ValueChange& change, bool forward, CalcValues& values) {
@@ -182,33 +171,30 @@ void ValueHistory::check_step_reverses([[maybe_unused]] std::size_t begin, [[may
   } else {
     undo_changes(step, back);
   }
-  assert(identical(back, step_start_) && "a change to the values was not noted");
+  assert(same_bits(back, step_start_) && "a change to the values was not noted");
   step_start_ = *values_;
 #endif
 }
 
-void ValueHistory::close_step() {
-  if (whole_before_) {
-    close_whole_step();
-    return;
-  }
-  if (steps_undone_ != 0) forget_redo();
-  changes_[open_from_].starts_step = true;
-  check_step_reverses(open_from_, changes_.size());
-  open_from_ = done_end_ = changes_.size();
-  ++steps_done_;
-  if (bytes() > byte_limit_) drop_oldest_over_limit();
-}
-
-void ValueHistory::close_whole_step() {
-  std::unique_ptr<CalcValues> before = std::move(whole_before_);
+// The step replaced an array: its values before and after are kept whole,
+// as its one change. False when they are the same (cleared, resized or
+// loaded to what they were): no step.
+bool ValueHistory::keep_values_whole() {
+  const std::unique_ptr<CalcValues> before = std::move(whole_before_);
   noting_ = true;
-  if (identical(*before, *values_)) return;  // cleared, resized or loaded to what it was
+  if (same_bits(*before, *values_)) return false;
   if (steps_undone_ != 0) forget_redo();
   wholes_.push_back({std::move(*before), *values_});
   whole_bytes_ += bytes_of(wholes_.back());
   ++wholes_done_;
-  changes_.push_back({ValueChange::Kind::kWhole, true, 0, Complex{}, Complex{}});
+  changes_.push_back({ValueChange::Kind::kWhole, false, 0, Complex{}, Complex{}});
+  return true;
+}
+
+void ValueHistory::close_step() {
+  if (whole_before_ && !keep_values_whole()) return;
+  if (steps_undone_ != 0) forget_redo();
+  changes_[open_from_].starts_step = true;
   check_step_reverses(open_from_, changes_.size());
   open_from_ = done_end_ = changes_.size();
   ++steps_done_;

@@ -10,7 +10,6 @@
 // done, those of the steps undone (still to redo), then those of the step
 // under way.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -86,13 +85,9 @@ class ValueHistory {
     CalcValues after;
   };
 
-  static bool same_bits(Complex a, Complex b) {  // NaN equals itself, -0 differs from +0
-    return std::bit_cast<std::uint64_t>(a.real()) == std::bit_cast<std::uint64_t>(b.real()) &&
-           std::bit_cast<std::uint64_t>(a.imag()) == std::bit_cast<std::uint64_t>(b.imag());
-  }
   void grow();
   void close_step();
-  void close_whole_step();
+  bool keep_values_whole();
   void forget_redo();
   void drop_oldest_over_limit();
   std::size_t start_of_step_ending_at(std::size_t end) const;

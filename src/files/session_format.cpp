@@ -27,7 +27,7 @@ std::string hex_bits(double v) {
 void add_value_lines(std::string& text, std::string_view tag, const auto& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Complex v = entries[i];
-    if (std::bit_cast<std::uint64_t>(v.real()) == 0 && std::bit_cast<std::uint64_t>(v.imag()) == 0) continue;
+    if (same_bits(v, Complex{})) continue;
     text += tag;
     text += ' ' + std::to_string(i) + ' ' + hex_bits(v.real()) + ' ' + hex_bits(v.imag()) + '\n';
   }
@@ -54,10 +54,13 @@ std::vector<std::string_view> words_of(std::string_view line) {
   }
 }
 
-bool read_int(std::string_view word, long min, long max, long& out) {
+bool read_int(std::string_view word, int min, int max, int& out) {
   const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && ptr == end && !word.empty() && out >= min && out <= max;
+  int n = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), end, n);
+  if (ec != std::errc() || ptr != end || word.empty() || n < min || n > max) return false;
+  out = n;
+  return true;
 }
 
 bool read_bits(std::string_view word, double& out) {
@@ -70,11 +73,13 @@ bool read_bits(std::string_view word, double& out) {
   return true;
 }
 
-template <std::size_t N>
-bool read_word(std::string_view word, const std::array<std::string_view, N>& words, int& out) {
+// A setting given by its word: the enum value, or false and true, in the
+// order of words.
+template <typename Setting, std::size_t N>
+bool read_word(std::string_view word, const std::array<std::string_view, N>& words, Setting& out) {
   for (std::size_t i = 0; i < N; ++i)
     if (words[i] == word) {
-      out = static_cast<int>(i);
+      out = static_cast<Setting>(i);
       return true;
     }
   return false;
@@ -121,47 +126,24 @@ class SessionParser {
   bool setting(std::string_view name, std::string_view word) {
     DisplaySettings& d = session_.settings;
     CalcValues& v = session_.values;
-    long n = 0;
-    int i = 0;
-    if (name == "stack_size" && first(kStackSize) && read_int(word, 1, kMaxEntries, n)) {
-      v.stack.assign(static_cast<std::size_t>(n), Complex{});
-      v.stack_size = static_cast<int>(n);
-      return true;
-    }
-    if (name == "memory_size" && first(kMemorySize) && read_int(word, 1, kMaxEntries, n)) {
-      v.memory.assign(static_cast<std::size_t>(n), Complex{});
-      v.memory_size = static_cast<int>(n);
-      return true;
-    }
-    if (name == "stack_display_size" && first(kStackShown) && read_int(word, 1, kMaxEntries, n)) {
-      d.stack_display_size = static_cast<int>(n);
-      return true;
-    }
-    if (name == "precision" && first(kPrecision) && read_int(word, 1, 13, n)) {
-      d.precision = static_cast<int>(n);
-      return true;
-    }
-    if (name == "number_format" && first(kFormat) && read_word(word, kNumberFormats, i)) {
-      d.number_format = static_cast<NumberFormat>(i);
-      return true;
-    }
-    if (name == "angle_unit" && first(kAngle) && read_word(word, kAngleUnits, i)) {
-      d.angle_mode = static_cast<AngleMode>(i);
-      return true;
-    }
-    if (name == "memory_view" && first(kMemoryView) && read_word(word, kMemoryViews, i)) {
-      d.mem_display_mode = static_cast<MemDisplayMode>(i);
-      return true;
-    }
-    if (name == "complex" && first(kComplex) && read_word(word, kYesNo, i)) {
-      d.show_complex = i == 1;
-      return true;
-    }
-    if (name == "macro_speed" && first(kSpeed) && read_word(word, kSpeeds, i)) {
-      session_.macro_speed.slow_macros = i == 1;
-      return true;
-    }
+    if (name == "stack_size") return first(kStackSize) && read_size(word, v.stack_size, v.stack);
+    if (name == "memory_size") return first(kMemorySize) && read_size(word, v.memory_size, v.memory);
+    if (name == "stack_display_size") return first(kStackShown) && read_int(word, 1, kMaxEntries, d.stack_display_size);
+    if (name == "precision") return first(kPrecision) && read_int(word, 1, 13, d.precision);
+    if (name == "number_format") return first(kFormat) && read_word(word, kNumberFormats, d.number_format);
+    if (name == "angle_unit") return first(kAngle) && read_word(word, kAngleUnits, d.angle_mode);
+    if (name == "memory_view") return first(kMemoryView) && read_word(word, kMemoryViews, d.mem_display_mode);
+    if (name == "complex") return first(kComplex) && read_word(word, kYesNo, d.show_complex);
+    if (name == "macro_speed") return first(kSpeed) && read_word(word, kSpeeds, session_.macro_speed.slow_macros);
     return false;
+  }
+
+  // A size makes its array, so that the values that follow have their place.
+  template <typename Array>
+  static bool read_size(std::string_view word, int& size, Array& array) {
+    if (!read_int(word, 1, kMaxEntries, size)) return false;
+    array.assign(static_cast<std::size_t>(size), Complex{});
+    return true;
   }
 
   bool macro_file(std::string_view name) {
@@ -173,9 +155,9 @@ class SessionParser {
   bool value(const std::vector<std::string_view>& w) {
     const bool stack = w[0] == "stack";
     const std::size_t size = stack ? session_.values.stack.size() : session_.values.memory.size();
-    long index = 0;
+    int index = 0;
     double re = 0, im = 0;
-    if (size == 0 || !read_int(w[1], 0, static_cast<long>(size) - 1, index)) return false;
+    if (size == 0 || !read_int(w[1], 0, static_cast<int>(size) - 1, index)) return false;
     if (!read_bits(w[2], re) || !read_bits(w[3], im)) return false;
     const auto at = static_cast<std::size_t>(index);
     stack ? session_.values.stack.set(at, {re, im}) : session_.values.memory.set(at, {re, im});

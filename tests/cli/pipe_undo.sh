@@ -27,4 +27,6 @@ check '3\r>7\rclearall\rundo\r<7\r' '(3, 0) = 3 @ 0 degrees'
 check '3\r4*lastx\r' '(4, 0) = 4 @ 0 degrees'
 check '3\r4*lastx\rundo\r' '(12, 0) = 12 @ 0 degrees'
 check 'UNDO\rREDO\r5\r' '(5, 0) = 5 @ 0 degrees'
+# A thousand steps back: 1,200 numbers pushed, 1,000 taken back leave 200 in x.
+check "$(printf '%d\\r' $(seq 1200))$(printf 'undo\\r%.0s' $(seq 1000))" '(200, 0) = 200 @ 0 degrees'
 echo "ok: $program undoes, redoes and gives last x through the pipe"

@@ -23,6 +23,7 @@
 #include "console/signal_defaults.h"
 #include "console/terminal_mode.h"
 #include "console/write_all.h"
+#include "drain.h"
 
 namespace {
 
@@ -43,18 +44,6 @@ void quiet_child() {
   ::setrlimit(RLIMIT_CORE, &no_core);
   int null = ::open("/dev/null", O_WRONLY);  // a sanitizer's report of a fault sent on purpose
   if (null >= 0) ::dup2(null, STDERR_FILENO);
-}
-
-std::string drain(int fd) {
-  std::string out;
-  char buffer[4096];
-  struct pollfd p = {fd, POLLIN, 0};
-  while (::poll(&p, 1, 10) == 1) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  return out;
 }
 
 // A child registers the file (with the terminal in the program's modes when

@@ -16,6 +16,7 @@
 #include "console/signal_defaults.h"
 #include "console/terminal_mode.h"
 #include "console/write_all.h"
+#include "drain.h"
 
 namespace {
 
@@ -35,18 +36,6 @@ struct Outcome {
   std::string sent;  // what the terminal received
   struct termios after {};
 };
-
-std::string drain(int fd) {
-  std::string out;
-  char buffer[4096];
-  struct pollfd p = {fd, POLLIN, 0};
-  while (::poll(&p, 1, 10) == 1) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  return out;
-}
 
 // A child takes the terminal into the program's modes and then gets the signal.
 Outcome run_child_with_signal(int master, int slave, int sig) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/calc_state.h"
 
 namespace {
@@ -45,6 +47,20 @@ TEST(CalcValues, ACopyIsEqualAndIndependent) {
   copy = original;
   copy.memory_size = 1;
   EXPECT_NE(copy, original) << "the sizes are part of the values";
+}
+
+// What == cannot tell apart, same_bits does; and the sizes count.
+TEST(CalcValues, SameBitsTellsNaNAndTheSignOfZero) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const CalcValues with_nan = values_with({{nan, 0}}, {{-0.0, 1}});
+  EXPECT_NE(with_nan, with_nan) << "== sees NaN unequal to itself";
+  EXPECT_TRUE(same_bits(with_nan, with_nan));
+  EXPECT_EQ(values_with({{0, 0}}, {{-0.0, 1}}), values_with({{0, 0}}, {{0.0, 1}}));
+  EXPECT_FALSE(same_bits(values_with({{0, 0}}, {{-0.0, 1}}), values_with({{0, 0}}, {{0.0, 1}})));
+  CalcValues other_size = with_nan;
+  other_size.memory_size = 2;
+  EXPECT_FALSE(same_bits(with_nan, other_size));
+  EXPECT_FALSE(same_bits(values_with({{1, 0}}, {}), values_with({{1, 0}, {0, 0}}, {})));
 }
 
 TEST(CalcState, HoldsTheValuesApartFromTheSettingsAndTheMacroSpeed) {

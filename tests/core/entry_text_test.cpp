@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/number_entry.h"
+#include "random_double.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{{0.1 + 0.2, 0}, "0.30000000000000004"}, TextCase{{0, 1}, "0,1"},
                       TextCase{{0, 0}, "0"}, TextCase{{-0.0, 0}, "-0"}, TextCase{{3, -0.0}, "3,-0"},
                       TextCase{{kInf, 0}, "inf"}, TextCase{{-kInf, kNaN}, "-inf,nan"}));
-
-double random_double(std::mt19937_64& random) {
-  double v;
-  do {
-    const std::uint64_t bits = random();
-    std::memcpy(&v, &bits, sizeof v);
-  } while (!std::isfinite(v));
-  return v;
-}
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

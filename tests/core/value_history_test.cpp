@@ -23,17 +23,6 @@ CalcValues values_of(int stack_size, int memory_size) {
   return v;
 }
 
-// Equal bit for bit, entry by entry, sizes included.
-bool identical(const CalcValues& a, const CalcValues& b) {
-  if (a.stack_size != b.stack_size || a.memory_size != b.memory_size || a.stack.size() != b.stack.size() ||
-      a.memory.size() != b.memory.size())
-    return false;
-  for (std::size_t i = 0; i < a.stack.size(); ++i)
-    if (std::memcmp(&a.stack[i], &b.stack[i], sizeof(Complex)) != 0) return false;
-  return a.memory.empty() ||
-         std::memcmp(a.memory.data(), b.memory.data(), a.memory.size() * sizeof(Complex)) == 0;
-}
-
 void step(ValueHistory& h, CalcValues& v, void (*change)(CalcValues&)) {
   change(v);
   h.end_step();
@@ -98,18 +87,18 @@ TEST(ValueHistory, UndoesAndRedoesEveryKindOfStepBitForBit) {
   std::vector<CalcValues> seen{v};
   for (int i = 0; i < 400; ++i) {
     step(h, v, kChanges[random() % std::size(kChanges)]);
-    if (!identical(v, seen.back())) seen.push_back(v);
+    if (!same_bits(v, seen.back())) seen.push_back(v);
   }
   ASSERT_EQ(h.undo_steps(), seen.size() - 1);
   for (std::size_t back = seen.size() - 1; back > 0; --back) {
     ASSERT_TRUE(h.undo());
-    ASSERT_TRUE(identical(v, seen[back - 1])) << "after undoing step " << back;
+    ASSERT_TRUE(same_bits(v, seen[back - 1])) << "after undoing step " << back;
   }
   EXPECT_FALSE(h.undo());
-  EXPECT_TRUE(identical(v, seen.front()));
+  EXPECT_TRUE(same_bits(v, seen.front()));
   for (std::size_t forward = 1; forward < seen.size(); ++forward) {
     ASSERT_TRUE(h.redo());
-    ASSERT_TRUE(identical(v, seen[forward])) << "after redoing step " << forward;
+    ASSERT_TRUE(same_bits(v, seen[forward])) << "after redoing step " << forward;
   }
   EXPECT_FALSE(h.redo());
 }
@@ -141,7 +130,7 @@ TEST(ValueHistory, UndoFirstEndsTheStepUnderWay) {
   const CalcValues one = v;
   v.stack.push({9, 9});
   ASSERT_TRUE(h.undo());
-  EXPECT_TRUE(identical(v, one));
+  EXPECT_TRUE(same_bits(v, one));
 }
 
 // The largest arrays, every entry filled: a step that changes x holds a few
@@ -164,7 +153,7 @@ TEST(ValueHistory, AThousandStepsOnXFitInAMegabyte) {
   EXPECT_LT(h.bytes() / 1000, 200u) << "bytes per step";
   while (h.undo()) {
   }
-  EXPECT_TRUE(identical(v, start));
+  EXPECT_TRUE(same_bits(v, start));
 }
 
 TEST(ValueHistory, TheOldestStepsGoFirstWhenFull) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/calc_state.h"
+#include "three_phase_diagram.h"
 
 namespace {
 
@@ -211,32 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhasorCase{"BalancedThreePhaseSet",
                    {{230.0, 0.0}, {230.0, -120.0}, {230.0, 120.0}, {0.0, 0.0}},
                    kGen3Degrees,
-                   {
-                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
-                       "",
-                       "                    230                      x  230 @ 0 degrees",
-                       "                     :                       y  230 @ -120 degrees",
-                       "           z         :                       z  230 @ 120 degrees",
-                       "            \\        :                       4  0 @ 0 degrees",
-                       "             \\       :",
-                       "              \\      :",
-                       "               \\\\    :",
-                       "                 \\   :",
-                       "                  \\  :",
-                       "                   \\ :",
-                       "                    \\:",
-                       " ....................+-------------------x",
-                       "                    /:",
-                       "                   / :",
-                       "                  /  :",
-                       "                 /   :",
-                       "               //    :",
-                       "              /      :",
-                       "             /       :",
-                       "            /        :",
-                       "           y         :",
-                       "                     :",
-                   }},
+                   kThreePhaseDiagram},
         PhasorCase{"TinyEntryBesideALargeOne",
                    {{0.0001, 30.0}, {100.0, -90.0}, {0.0, 0.0}, {0.0, 0.0}},
                    kGen3Degrees,

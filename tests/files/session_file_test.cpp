@@ -36,21 +36,6 @@ SessionRecord sample() {
   return s;
 }
 
-bool same_bits(const CalcValues& a, const CalcValues& b) {
-  if (a.stack_size != b.stack_size || a.memory_size != b.memory_size || a.stack.size() != b.stack.size() ||
-      a.memory.size() != b.memory.size())
-    return false;
-  auto same = [](Complex x, Complex y) {
-    return std::bit_cast<std::uint64_t>(x.real()) == std::bit_cast<std::uint64_t>(y.real()) &&
-           std::bit_cast<std::uint64_t>(x.imag()) == std::bit_cast<std::uint64_t>(y.imag());
-  };
-  for (std::size_t i = 0; i < a.stack.size(); ++i)
-    if (!same(a.stack[i], b.stack[i])) return false;
-  for (std::size_t i = 0; i < a.memory.size(); ++i)
-    if (!same(a.memory[i], b.memory[i])) return false;
-  return true;
-}
-
 TEST(SessionFormat, ReadsBackBitForBitWithEverySetting) {
   const SessionRecord s = sample();
   const std::string text = format_session(s);

@@ -15,7 +15,9 @@
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
 #include "core/entry_text.h"
+#include "random_double.h"
 #include "session.h"
+#include "three_phase_diagram.h"
 
 namespace {
 
@@ -72,33 +74,6 @@ TEST(EngWord, NumbersWithExponentsStillEnter) {
   EXPECT_EQ(s.line(8), "(2.5u, 0) = 2.5u @ 0 degrees");
 }
 
-const std::vector<std::string> kThreePhaseDiagram = {
-    "PHASOR DIAGRAM    Hit any key to return to the calculator..",
-    "",
-    "                    230                      x  230 @ 0 degrees",
-    "                     :                       y  230 @ -120 degrees",
-    "           z         :                       z  230 @ 120 degrees",
-    "            \\        :                       4  0 @ 0 degrees",
-    "             \\       :",
-    "              \\      :",
-    "               \\\\    :",
-    "                 \\   :",
-    "                  \\  :",
-    "                   \\ :",
-    "                    \\:",
-    " ....................+-------------------x",
-    "                    /:",
-    "                   / :",
-    "                  /  :",
-    "                 /   :",
-    "               //    :",
-    "              /      :",
-    "             /       :",
-    "            /        :",
-    "           y         :",
-    "                     :",
-    "",
-};
 
 const char* kThreePhaseKeys = "230d120<enter>230d-120<enter>230d0<enter>";
 
@@ -106,7 +81,10 @@ TEST(PhasorWord, ShowsTheDiagramOfTheEntriesTheStackViewShows) {
   Session s;
   s.type(kThreePhaseKeys).type("phasor<enter>");
   EXPECT_FALSE(s.run());
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.line(row), kThreePhaseDiagram[row - 1]) << "row " << row;
+  for (int row = 1; row <= 25; ++row) {
+    const std::size_t i = static_cast<std::size_t>(row - 1);
+    EXPECT_EQ(s.line(row), i < kThreePhaseDiagram.size() ? kThreePhaseDiagram[i] : "") << "row " << row;
+  }
 }
 
 TEST(PhasorWord, FollowsTheStackDisplaySize) {
@@ -167,17 +145,6 @@ TEST(CopyWord, PutsTheTextOfXOnTheClipboardAndChangesNothing) {
   }
 }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-double random_double(std::mt19937_64& random) {
-  double v;
-  do {
-    const std::uint64_t bits = random();
-    std::memcpy(&v, &bits, sizeof v);
-  } while (!std::isfinite(v));
-  return v;
-}
-
 // What copy puts on the clipboard, typed back at the entry line, gives the
 // same bits.
 TEST(CopyWord, TheCopiedTextTypedBackGivesTheSameValue) {
@@ -197,7 +164,7 @@ TEST(CopyWord, TheCopiedTextTypedBackGivesTheSameValue) {
     EXPECT_FALSE(back.run());
     for (std::size_t i = 0; i < values.size(); ++i) {
       const Complex& got = calc.stack[values.size() - 1 - i];
-      EXPECT_TRUE(same_bits(got.real(), values[i].real()) && same_bits(got.imag(), values[i].imag()))
+      EXPECT_TRUE(same_bits(got, values[i]))
           << copied[i] << " read back as " << got;
     }
   }
