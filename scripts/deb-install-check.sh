@@ -18,7 +18,6 @@
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-mirror=${MIRROR:-http://deb.debian.org/debian}
 [ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap, mount and chroot need it"; exit 1; }
 
 work=${1:-$(mktemp -d /var/tmp/pelmora-deb.XXXXXX)}
@@ -26,71 +25,16 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 builder=$work/build-root
 target=$work/install-root
-for root in "$builder" "$target"; do
-  [ ! -e "$root" ] || { echo "$root exists already: remove it, the check needs bare roots"; exit 1; }
-done
-
-now() { date +%s.%N; }
-seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.0f", b - a }'; }
+roots=("$builder" "$target")
 say() { echo "[deb-install] $*"; }
 fail() { say "FAILED: $*"; exit 1; }
-
-# --- mounts, always undone --------------------------------------------------
-mounted=()
-mount_in_root() {
-  mount "$@"
-  mounted+=("${!#}")
-}
-mount_system_folders() {
-  mount_in_root -t proc proc "$1/proc"
-  mount_in_root --bind /dev "$1/dev"
-  mount_in_root --bind /dev/pts "$1/dev/pts"
-}
-processes_in_roots() {
-  local p
-  for p in /proc/[0-9]*; do
-    case "$(readlink "$p/root" 2>/dev/null)" in
-      "$builder" | "$target") echo "${p#/proc/}" ;;
-    esac
-  done
-  return 0
-}
-clean_up() {
-  local status=$? i pids root
-  pids=$(processes_in_roots)
-  [ -z "$pids" ] || kill $pids 2>/dev/null || true
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" ||
-      echo "could not unmount ${mounted[i]}"
-  done
-  for root in "$builder" "$target"; do
-    if grep -qF " $root" /proc/self/mountinfo; then
-      say "something is still mounted under $root; the root is kept"
-    elif [ "${KEEP:-0}" != 1 ] && [ -d "$root" ]; then
-      rm -rf --one-file-system "$root"
-    fi
-  done
-  exit "$status"
-}
-trap clean_up EXIT
-trap 'exit 130' INT TERM HUP
-
-in_root() {
-  chroot "$1" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/sh -c "$2"
-}
+# shellcheck source=scripts/bare_root.bash
+source "$top/scripts/bare_root.bash"
+claim_roots
 
 # --- two bare Debian 12 roots -------------------------------------------------
-if ! command -v debootstrap >/dev/null; then
-  say "installing debootstrap"
-  apt-get update -q </dev/null >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q debootstrap </dev/null >/dev/null
-fi
-say "debootstrap --variant=minbase bookworm (log: $work/debootstrap.log)"
 start=$(now)
-debootstrap --variant=minbase bookworm "$target" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-  { tail -n 20 "$work/debootstrap.log"; exit 1; }
-[ -s "$target/etc/resolv.conf" ] || cp /etc/resolv.conf "$target/etc/resolv.conf"
+make_bare_root "$target" "$work/debootstrap.log"
 found=$(in_root "$target" 'for c in make cc g++ cmake ninja dpkg-buildpackage pelmora; do command -v $c; done' || true)
 [ -z "$found" ] || fail "the root is not bare, it has: $found"
 cp -a "$target" "$builder"

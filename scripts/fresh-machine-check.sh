@@ -14,51 +14,17 @@
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-mirror=${MIRROR:-http://deb.debian.org/debian}
 [ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap, mount and chroot need it"; exit 1; }
 
 work=${1:-$(mktemp -d /var/tmp/pelmora-fresh.XXXXXX)}
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 root=$work/root
-[ ! -e "$root" ] || { echo "$root exists already: remove it, the check needs a bare root"; exit 1; }
-
-now() { date +%s.%N; }
-seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.0f", b - a }'; }
+roots=("$root")
 say() { echo "[fresh-machine] $*"; }
-
-# --- mounts, always undone --------------------------------------------------
-mounted=()
-mount_in_root() {
-  mount "$@"
-  mounted+=("${!#}")
-}
-processes_in_root() {
-  local p
-  for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && echo "${p#/proc/}"
-  done
-  return 0
-}
-clean_up() {
-  local status=$? i pids
-  # Anything the commands left running in the root (a tmux server, say) would
-  # keep its mounts busy.
-  pids=$(processes_in_root)
-  [ -z "$pids" ] || kill $pids 2>/dev/null || true
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" ||
-      echo "could not unmount ${mounted[i]}"
-  done
-  if grep -qF " $root" /proc/self/mountinfo; then
-    say "something is still mounted under $root; the root is kept"
-  elif [ "${KEEP:-0}" != 1 ] && [ -d "$root" ]; then
-    rm -rf --one-file-system "$root"
-  fi
-  exit "$status"
-}
-trap clean_up EXIT
-trap 'exit 130' INT TERM HUP
+# shellcheck source=scripts/bare_root.bash
+source "$top/scripts/bare_root.bash"
+claim_roots
 
 # --- the README's two commands ----------------------------------------------
 # The indented command lines with a comment before "## Using it".
@@ -71,23 +37,11 @@ say "run command:  $run_command"
 say "test command: $test_command"
 
 # --- a bare Debian 12 --------------------------------------------------------
-if ! command -v debootstrap >/dev/null; then
-  say "installing debootstrap"
-  apt-get update -q </dev/null >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q debootstrap </dev/null >/dev/null
-fi
-say "debootstrap --variant=minbase bookworm into $root (log: $work/debootstrap.log)"
 start=$(now)
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-  { tail -n 20 "$work/debootstrap.log"; exit 1; }
+make_bare_root "$root" "$work/debootstrap.log"
 say "bare root made in $(seconds_since "$start") s"
-[ -s "$root/etc/resolv.conf" ] || cp /etc/resolv.conf "$root/etc/resolv.conf"
 
-in_root() {
-  chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/sh -c "$1"
-}
-found=$(in_root 'for c in make cc g++ cmake ninja python3 tmux; do command -v $c; done
+found=$(in_root "$root" 'for c in make cc g++ cmake ninja python3 tmux; do command -v $c; done
   [ ! -e /usr/bin/time ] || echo /usr/bin/time' || true)
 [ -z "$found" ] || { echo "the root is not bare, it has: $found"; exit 1; }
 say "the root has no make, compiler, cmake, ninja, python3, tmux or /usr/bin/time"
@@ -98,15 +52,13 @@ git clone --quiet --no-hardlinks "$top" "$root/root/pelmora"
 git -C "$root/root/pelmora" checkout --quiet --detach "$commit"
 say "clone of $commit in /root/pelmora"
 
-mount_in_root -t proc proc "$root/proc"
-mount_in_root --bind /dev "$root/dev"
-mount_in_root --bind /dev/pts "$root/dev/pts"
+mount_system_folders "$root"
 
 # --- the run command, keys from a pipe ---------------------------------------
 say "$run_command, keys 3 Enter 4 + from a pipe (log: $work/run.log)"
 start=$(now)
 run_status=0
-printf '3\r4+' | in_root "cd /root/pelmora && $run_command" >"$work/run.log" 2>&1 || run_status=$?
+printf '3\r4+' | in_root "$root" "cd /root/pelmora && $run_command" >"$work/run.log" 2>&1 || run_status=$?
 first_screen=$(seconds_since "$start")
 x_line=$(tail -n 1 "$work/run.log")
 if [ "$run_status" -ne 0 ] || [ "$x_line" != '(7, 0) = 7 @ 0 degrees' ]; then
@@ -121,7 +73,7 @@ say "first screen after $first_screen s from the bare root (build steps $build_s
 say "$test_command (log: $work/test.log)"
 start=$(now)
 test_status=0
-in_root "cd /root/pelmora && $test_command" </dev/null >"$work/test.log" 2>&1 || test_status=$?
+in_root "$root" "cd /root/pelmora && $test_command" </dev/null >"$work/test.log" 2>&1 || test_status=$?
 test_seconds=$(seconds_since "$start")
 
 echo
