@@ -40,7 +40,6 @@ constexpr Command math(std::string_view word, Group group, std::string_view desc
   return {word, nullptr, compute, Effect::kValues, group, description, true};
 }
 
-void replace_x(Complex v) { set_stack_x(v); }
 void push_real(double v) { stack_push({v, 0.0}); }
 
 void exchange_x_y() {
@@ -78,7 +77,7 @@ const Command kCommands[] = {
     act("xy", Group::kStack, Effect::kValues, "Exchange x and y", [](MacroTable&) { exchange_x_y(); }),
     act("swap", Group::kStack, Effect::kValues, "Exchange the real and the imaginary part of x",
         [](MacroTable&) {
-          replace_x({stack_x().imag(), stack_x().real()});
+          set_stack_x({stack_x().imag(), stack_x().real()});
         }),
     act("clearstack", Group::kStack, Effect::kValues, "Set every stack entry to zero",
         [](MacroTable&) { clear_stack(); }),
@@ -109,32 +108,32 @@ const Command kCommands[] = {
     math("sqr", Group::kMath, "The square of x", math_command::square),
     math("sqrt", Group::kMath, "The principal square root of x", math_command::square_root),
     math("inv", Group::kMath, "The inverse of x, 1/x", math_command::inverse),
-    on_x("cs", Group::kMath, "Change the sign of x", [](MacroTable&) { replace_x(-stack_x()); }),
+    on_x("cs", Group::kMath, "Change the sign of x", [](MacroTable&) { set_stack_x(-stack_x()); }),
     on_x("conj", Group::kMath, "The complex conjugate of x",
-         [](MacroTable&) { replace_x(std::conj(stack_x())); }),
+         [](MacroTable&) { set_stack_x(std::conj(stack_x())); }),
     on_x("re", Group::kMath, "The real part of x",
          [](MacroTable&) {
-           replace_x({stack_x().real(), 0.0});
+           set_stack_x({stack_x().real(), 0.0});
          }),
     on_x("im", Group::kMath, "The imaginary part of x",
          [](MacroTable&) {
-           replace_x({stack_x().imag(), 0.0});
+           set_stack_x({stack_x().imag(), 0.0});
          }),
     on_x("abs", Group::kMath, "The absolute value (modulus) of x",
          [](MacroTable&) {
-           replace_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0});
+           set_stack_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0});
          }),
     on_x("arg", Group::kMath, "The phase angle of x in radians",
          [](MacroTable&) {
-           replace_x({principal_argument(stack_x()), 0.0});
+           set_stack_x({principal_argument(stack_x()), 0.0});
          }),
     on_x("argd", Group::kMath, "The phase angle of x in degrees",
          [](MacroTable&) {
-           replace_x({180.0 * principal_argument(stack_x()) / kPi, 0.0});
+           set_stack_x({180.0 * principal_argument(stack_x()) / kPi, 0.0});
          }),
     on_x("argp", Group::kMath, "The phase angle of x in units of pi",
          [](MacroTable&) {
-           replace_x({principal_argument(stack_x()) / kPi, 0.0});
+           set_stack_x({principal_argument(stack_x()) / kPi, 0.0});
          }),
     act("pi", Group::kMath, Effect::kValues, "Push pi, 3.14159...", [](MacroTable&) { push_real(kPi); }),
     act("i", Group::kMath, Effect::kValues, "Push the square root of -1",
@@ -156,11 +155,11 @@ const Command kCommands[] = {
     math("db", Group::kMath, "Decibels: 20 log x", math_command::decibels),
     on_x("dr", Group::kMath, "Degrees to radians: x times pi/180",
          [](MacroTable&) {
-           replace_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0});
+           set_stack_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0});
          }),
     on_x("rd", Group::kMath, "Radians to degrees: x times 180/pi",
          [](MacroTable&) {
-           replace_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi});
+           set_stack_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi});
          }),
 
     math("||", Group::kNetwork, "Impedances x and y in parallel: xy/(x+y)", math_command::parallel),
