@@ -54,7 +54,11 @@ void command_loop(MacroTable& table) {
     }
     // A step is everything from one pass that begins with no macro playing to
     // the next: an entry line, or a macro key with all the calls it makes.
-    if (state.pending_macro_key == 0 && !MacroRunning(table)) end_undo_step();
+    // Within it, each line of the play is marked for an undo the play types.
+    if (state.pending_macro_key == 0 && !MacroRunning(table))
+      end_undo_step();
+    else
+      begin_undo_line();
     const bool redraw = redraw_allowed(table);
     // The screen shows no more stack entries than there are, and the setting
     // stays lowered: done before every screen, also one let off unseen.

@@ -9,6 +9,7 @@ ComplexStack& ComplexStack::operator=(const ComplexStack& other) {
   replacing_whole();
   slots_ = other.slots_;
   base_ = other.base_;
+  neighbours_differing_ = other.neighbours_differing_;
   return *this;
 }
 
@@ -17,29 +18,34 @@ ComplexStack& ComplexStack::operator=(ComplexStack&& other) {
   replacing_whole();
   slots_ = std::move(other.slots_);
   base_ = other.base_;
+  neighbours_differing_ = other.neighbours_differing_;
   return *this;
 }
 
+// Each change is noted before any of it is made: the history may take a copy
+// of the values as they are when it is told.
 void ComplexStack::set(std::size_t i, Complex v) {
-  Complex& entry = slots_[slot(i)];
-  if (log_ != nullptr) log_->note(ValueChange::Kind::kEntry, i, entry, v);
-  entry = v;
+  if (same_bits((*this)[i], v)) return;
+  if (log_ != nullptr) log_->note(ValueChange::Kind::kEntry, i, (*this)[i], v);
+  if (i > 0) neighbours_differing_ += differ(v, (*this)[i - 1]) - differ(i - 1, i);
+  if (i + 1 < size()) neighbours_differing_ += differ(v, (*this)[i + 1]) - differ(i, i + 1);
+  slots_[slot(i)] = v;
 }
 
 void ComplexStack::push(Complex v) {
   if (slots_.empty()) return;
+  if (log_ != nullptr && !all_entries_are(v)) log_->note(ValueChange::Kind::kPush, 0, (*this)[size() - 1], v);
+  if (size() > 1) neighbours_differing_ += differ(v, (*this)[0]) - differ(size() - 2, size() - 1);
   base_ = base_ == 0 ? slots_.size() - 1 : base_ - 1;
-  Complex& x = slots_[base_];
-  if (log_ != nullptr && !(same_bits(x, v) && entries_from_are(1, v))) log_->note(ValueChange::Kind::kPush, 0, x, v);
-  x = v;
+  slots_[base_] = v;  // the slot of the top entry lost
 }
 
 void ComplexStack::drop_x() {
   if (slots_.empty()) return;
-  Complex& x = slots_[base_];
-  if (log_ != nullptr && !entries_from_are(0, Complex{})) log_->note(ValueChange::Kind::kDropX, 0, x, Complex{});
+  if (log_ != nullptr && !all_entries_are(Complex{})) log_->note(ValueChange::Kind::kDropX, 0, (*this)[0], Complex{});
+  if (size() > 1) neighbours_differing_ += differ((*this)[size() - 1], Complex{}) - differ(0, 1);
+  slots_[base_] = Complex{};  // its slot is now the top's
   base_ = slot(1);
-  x = Complex{};  // its slot is now the top's
 }
 
 void ComplexStack::drop_y() {
@@ -49,7 +55,16 @@ void ComplexStack::drop_y() {
     return;
   }
   const Complex x = (*this)[0];
-  if (log_ != nullptr && !entries_from_are(1, Complex{})) log_->note(ValueChange::Kind::kDropY, 0, (*this)[1], Complex{});
+  const Complex y = (*this)[1];
+  // y and every entry above it are (0, 0) already: nothing moves.
+  const bool unchanged = neighbours_differing_ == differ(x, y) && same_bits(y, Complex{});
+  if (log_ != nullptr && !unchanged) log_->note(ValueChange::Kind::kDropY, 0, y, Complex{});
+  if (size() == 2) {
+    neighbours_differing_ += differ(x, Complex{}) - differ(x, y);
+  } else {
+    neighbours_differing_ += differ(x, (*this)[2]) + differ((*this)[size() - 1], Complex{});
+    neighbours_differing_ -= differ(x, y) + differ(1, 2);
+  }
   base_ = slot(1);  // y is now entry 0, the old slot of x the top
   slots_[base_] = x;
   slots_[slot(size() - 1)] = Complex{};
@@ -59,12 +74,14 @@ void ComplexStack::assign(std::size_t n, Complex v) {
   replacing_whole();
   slots_.assign(n, v);
   base_ = 0;
+  neighbours_differing_ = 0;
 }
 
 void ComplexStack::resize(std::size_t n) {
   replacing_whole();
   straighten();
   slots_.resize(n, Complex{});
+  count_neighbours_differing();
 }
 
 void ComplexStack::release() {
@@ -72,6 +89,7 @@ void ComplexStack::release() {
   slots_.clear();
   slots_.shrink_to_fit();
   base_ = 0;
+  neighbours_differing_ = 0;
 }
 
 std::vector<Complex> ComplexStack::values() const { return {begin(), end()}; }
@@ -80,6 +98,11 @@ void ComplexStack::straighten() {
   if (base_ == 0) return;
   std::rotate(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(base_), slots_.end());
   base_ = 0;
+}
+
+void ComplexStack::count_neighbours_differing() {
+  neighbours_differing_ = 0;
+  for (std::size_t i = 0; i + 1 < size(); ++i) neighbours_differing_ += differ(i, i + 1);
 }
 
 void ComplexStack::replacing_whole() {

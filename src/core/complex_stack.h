@@ -7,6 +7,10 @@
 // Every change goes through the operations below, which note it in the
 // stack's log when it has one (core/value_history.h): entries are read by index
 // and written with set(). A copy has no log.
+//
+// A push or drop that leaves every entry as it was is no change to note. To
+// know that at once at any size, the stack counts the neighbouring entries
+// that differ: with none, every entry is the same.
 
 #include <algorithm>
 #include <cstddef>
@@ -21,8 +25,10 @@ class ValueHistory;
 class ComplexStack {
  public:
   ComplexStack() = default;
-  ComplexStack(const ComplexStack& other) : slots_(other.slots_), base_(other.base_) {}
-  ComplexStack(ComplexStack&& other) noexcept : slots_(std::move(other.slots_)), base_(other.base_) {}
+  ComplexStack(const ComplexStack& other)
+      : slots_(other.slots_), base_(other.base_), neighbours_differing_(other.neighbours_differing_) {}
+  ComplexStack(ComplexStack&& other) noexcept
+      : slots_(std::move(other.slots_)), base_(other.base_), neighbours_differing_(other.neighbours_differing_) {}
   ComplexStack& operator=(const ComplexStack& other);
   ComplexStack& operator=(ComplexStack&& other);
   ~ComplexStack() = default;
@@ -69,18 +75,19 @@ class ComplexStack {
     std::size_t j = base_ + i;
     return j < slots_.size() ? j : j - slots_.size();
   }
-  // A push or a drop that leaves every entry as it was is no change to note.
-  // Entries first to the top hold v, bit for bit; mostly answered by the first.
-  bool entries_from_are(std::size_t first, Complex v) const {
-    for (std::size_t i = first; i < size(); ++i)
-      if (!same_bits((*this)[i], v)) return false;
-    return true;
-  }
+  // 1 when entries i and j differ in any bit, else 0.
+  std::size_t differ(std::size_t i, std::size_t j) const { return same_bits((*this)[i], (*this)[j]) ? 0 : 1; }
+  static std::size_t differ(Complex a, Complex b) { return same_bits(a, b) ? 0 : 1; }
+  // Every entry holds v, bit for bit.
+  bool all_entries_are(Complex v) const { return neighbours_differing_ == 0 && same_bits((*this)[0], v); }
+  void count_neighbours_differing();
   // Turns the ring so that x is in the first slot.
   void straighten();
   void replacing_whole();
 
   std::vector<Complex> slots_;
   std::size_t base_ = 0;  // the slot of x
+  // Pairs of entries i and i + 1 that differ.
+  std::size_t neighbours_differing_ = 0;
   ValueHistory* log_ = nullptr;
 };

@@ -133,9 +133,9 @@ TEST(ValueHistory, UndoFirstEndsTheStepUnderWay) {
   EXPECT_TRUE(same_bits(v, one));
 }
 
-// The largest arrays, every entry filled: a step that changes x holds a few
-// dozen bytes, not the arrays.
-TEST(ValueHistory, AThousandStepsOnXFitInAMegabyte) {
+// The largest arrays, every entry filled: a step that changes x holds one
+// change, not the arrays.
+TEST(ValueHistory, AThousandStepsOnXFitInTheRing) {
   ValueHistory h;
   CalcValues v = values_of(kMaxEntries, kMaxEntries);
   for (int i = 0; i < kMaxEntries; ++i) {
@@ -149,44 +149,177 @@ TEST(ValueHistory, AThousandStepsOnXFitInAMegabyte) {
     step(h, v, [](CalcValues& w) { w.stack.push(w.stack[0] * 2.0); });
   }
   EXPECT_EQ(h.undo_steps(), 1000u);
-  EXPECT_LT(h.bytes(), 1u << 20) << h.bytes() << " bytes";
-  EXPECT_LT(h.bytes() / 1000, 200u) << "bytes per step";
+  EXPECT_EQ(h.bytes(), ValueHistory::kRingChanges * sizeof(ValueChange)) << "the ring alone";
   while (h.undo()) {
   }
   EXPECT_TRUE(same_bits(v, start));
 }
 
-TEST(ValueHistory, TheOldestStepsGoFirstWhenFull) {
-  ValueHistory h(64 * 1024);
+TEST(ValueHistory, TheOldestStepsGiveTheirPlaceWhenTheRingIsFull) {
+  ValueHistory h(ValueHistory::kDefaultBudget, 1024);
   CalcValues v = values_of(10, 10);
   h.start(v);
   for (int i = 0; i < 5000; ++i) step(h, v, [](CalcValues& w) { w.stack.set(0, w.stack[0] + 1.0); });
-  EXPECT_LE(h.bytes(), 64u * 1024);
   const std::size_t kept = h.undo_steps();
-  EXPECT_GT(kept, 100u);
-  EXPECT_LT(kept, 5000u);
+  EXPECT_GE(kept, 1000u);
+  EXPECT_LE(kept, 1024u);
+  EXPECT_EQ(h.bytes(), 1024 * sizeof(ValueChange)) << "the ring is all it holds";
   while (h.undo()) {
   }
   EXPECT_EQ(v.stack[0], Complex(static_cast<double>(5000 - kept)));
 }
 
-// Steps that change every entry of the largest arrays fill the default limit
-// soon; it holds.
-TEST(ValueHistory, StaysWithinTheDefaultLimit) {
+void fill_every_entry(CalcValues& v, double offset) {
+  for (std::size_t i = 0; i < v.stack.size(); ++i) v.stack.set(i, {i + offset, -offset});
+  for (std::size_t i = 0; i < v.memory.size(); ++i) v.memory.set(i, {-offset, i + offset});
+}
+
+// Steps that replace the largest arrays whole, between steps of a few
+// changes: at least the last 10 of the first and the last 1,000 of the
+// second are kept, and the history never holds more than its budget.
+TEST(ValueHistory, KeepsWholeAndSmallStepsWithinTheBudget) {
   ValueHistory h;
   CalcValues v = values_of(kMaxEntries, kMaxEntries);
   h.start(v);
+  std::vector<CalcValues> after_whole;
   std::size_t most = 0;
-  for (int i = 0; i < 100; ++i) {
-    step(h, v, [](CalcValues& w) {
-      for (std::size_t i = 0; i < w.stack.size(); ++i) w.stack.set(i, w.stack[i] + 1.0);
-      for (std::size_t i = 0; i < w.memory.size(); ++i) w.memory.set(i, w.memory[i] + 1.0);
-    });
+  for (int round = 0; round < 30; ++round) {
+    step(h, v, [](CalcValues& w) { w.stack.assign(w.stack.size(), Complex{}); });  // a clear: whole
+    step(h, v, [](CalcValues& w) { fill_every_entry(w, w.memory[0].imag() + 1); });
+    after_whole.push_back(v);
     most = std::max(most, h.bytes());
   }
-  EXPECT_LE(most, ValueHistory::kDefaultByteLimit);
-  EXPECT_LT(h.undo_steps(), 100u);
-  EXPECT_GT(h.undo_steps(), 30u);
+  for (int i = 0; i < 1000; ++i)
+    step(h, v, [](CalcValues& w) {
+      w.stack.push({1, 2});
+      w.memory.set(7, w.stack[1]);
+      w.stack.drop_y();
+    });
+  most = std::max(most, h.bytes());
+  EXPECT_LE(most, ValueHistory::kDefaultBudget);
+  ASSERT_GE(h.undo_steps(), 1000u + 10);
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(h.undo());
+  // Each round is two steps kept whole: the clear, and the fill that changed
+  // more values than a copy of them holds.
+  for (std::size_t back = 1; back <= 5; ++back) {
+    ASSERT_TRUE(same_bits(v, after_whole[after_whole.size() - back])) << back;
+    ASSERT_TRUE(h.undo());
+    ASSERT_TRUE(h.undo());
+  }
+  ASSERT_TRUE(same_bits(v, after_whole[after_whole.size() - 6]));
+}
+
+// A step never costs more than a copy of the values, however long: a macro
+// of a million changes is still one step, taken back and applied again whole.
+TEST(ValueHistory, ALongStepCostsNoMoreThanACopyOfTheValues) {
+  ValueHistory h;
+  CalcValues v = values_of(10, 100);
+  v.stack.push({3, 4});
+  h.start(v);
+  const CalcValues before = v;
+  std::size_t most = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    h.begin_line();
+    v.stack.push({1.5, 2});
+    v.stack.set(0, v.stack[0] * Complex(3, -4));
+    v.stack.drop_y();
+    if (i % 1000 == 0) most = std::max(most, h.bytes());
+  }
+  h.end_step();
+  const CalcValues after = v;
+  EXPECT_EQ(h.undo_steps(), 1u);
+  EXPECT_LE(most, ValueHistory::kRingChanges * sizeof(ValueChange) + sizeof(CalcValues) + 110 * sizeof(Complex));
+  EXPECT_LE(h.bytes(), ValueHistory::kRingChanges * sizeof(ValueChange) + 4 * (sizeof(CalcValues) + 110 * sizeof(Complex)));
+  ASSERT_TRUE(h.undo());
+  EXPECT_TRUE(same_bits(v, before));
+  ASSERT_TRUE(h.redo());
+  EXPECT_TRUE(same_bits(v, after));
+}
+
+// A push or a drop that leaves the stack as it was is no step, known at
+// once whatever the stack holds: every move on small stacks of few values,
+// against a comparison of the values.
+TEST(ValueHistory, AMoveThatChangesNothingIsNoStep) {
+  std::mt19937 random(99);
+  const Complex kValues[] = {{}, {-0.0, 0}, {1, 0}, {kNaN, 0}};
+  for (std::size_t size = 1; size <= 5; ++size) {
+    ValueHistory h;
+    CalcValues v = values_of(static_cast<int>(size), 1);
+    h.start(v);
+    for (int i = 0; i < 3000; ++i) {
+      const CalcValues was = v;
+      const std::size_t steps = h.undo_steps();
+      const Complex value = kValues[random() % std::size(kValues)];
+      switch (random() % 4) {
+        case 0: v.stack.push(value); break;
+        case 1: v.stack.drop_x(); break;
+        case 2: v.stack.drop_y(); break;
+        default: v.stack.set(random() % size, value); break;
+      }
+      h.end_step();
+      ASSERT_EQ(h.undo_steps() != steps, !same_bits(was, v)) << "size " << size << " move " << i;
+    }
+  }
+}
+
+// The lines of a macro play: undo typed in the play takes back its last line
+// (again and again, then the step before), and redo applies it again.
+TEST(ValueHistory, UndoWithinAStepTakesBackItsLastLine) {
+  ValueHistory h;
+  CalcValues v = values_of(6, 4);
+  h.start(v);
+  v.stack.push({1, 0});
+  h.end_step();
+  const CalcValues one = v;
+  // The play: 2, then 3 and a store, then the undo lines.
+  h.begin_line();
+  v.stack.push({2, 0});
+  const CalcValues two = v;
+  h.begin_line();
+  v.stack.push({3, 0});
+  v.memory.set(1, {3, 0});
+  const CalcValues three = v;
+  h.begin_line();
+  ASSERT_TRUE(h.undo_line());
+  EXPECT_TRUE(same_bits(v, two));
+  h.begin_line();
+  ASSERT_TRUE(h.redo_line());
+  EXPECT_TRUE(same_bits(v, three));
+  h.begin_line();
+  ASSERT_TRUE(h.undo_line());
+  h.begin_line();
+  ASSERT_TRUE(h.undo_line());
+  EXPECT_TRUE(same_bits(v, one));
+  h.begin_line();
+  ASSERT_TRUE(h.undo_line());  // the step before the play
+  EXPECT_EQ(v.stack[0], Complex{});
+  h.begin_line();
+  v.stack.push({4, 0});
+  h.end_step();
+  EXPECT_EQ(h.undo_steps(), 1u);
+  EXPECT_EQ(h.redo_steps(), 0u);
+  ASSERT_TRUE(h.undo());
+  EXPECT_EQ(v.stack[0], Complex{});
+}
+
+// A play that has outgrown a copy of the values is kept whole: undo in it
+// goes back to where the play began.
+TEST(ValueHistory, UndoWithinAStepKeptWholeGoesBackToItsStart) {
+  ValueHistory h;
+  CalcValues v = values_of(4, 4);
+  h.start(v);
+  v.stack.push({1, 0});
+  h.end_step();
+  const CalcValues one = v;
+  for (int i = 0; i < 200; ++i) {
+    h.begin_line();
+    v.stack.push({i + 2.0, 0});
+  }
+  h.begin_line();
+  ASSERT_TRUE(h.undo_line());
+  EXPECT_TRUE(same_bits(v, one));
+  h.end_step();
+  EXPECT_EQ(h.undo_steps(), 1u);
 }
 
 }  // namespace
