@@ -1,14 +1,19 @@
 #pragma once
 // One complex number: two IEEE-754 doubles, real part first.
 
+#include <bit>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <cstring>
 
 using Complex = std::complex<double>;
 
 // Equal bit for bit: a NaN equals a NaN of the same bits, -0 differs from +0.
-inline bool same_bits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof(Complex)) == 0; }
+inline bool same_bits(Complex a, Complex b) {
+  return ((std::bit_cast<std::uint64_t>(a.real()) ^ std::bit_cast<std::uint64_t>(b.real())) |
+          (std::bit_cast<std::uint64_t>(a.imag()) ^ std::bit_cast<std::uint64_t>(b.imag()))) == 0;
+}
 
 // v with each zero part made +0. The screen shows no sign of a zero, so no
 // result may depend on it: every function with a branch cut reads its

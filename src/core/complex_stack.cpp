@@ -33,11 +33,16 @@ void ComplexStack::set(std::size_t i, Complex v) {
 }
 
 void ComplexStack::push(Complex v) {
-  if (slots_.empty()) return;
-  if (log_ != nullptr && !all_entries_are(v)) log_->note(ValueChange::Kind::kPush, 0, (*this)[size() - 1], v);
-  if (size() > 1) neighbours_differing_ += differ(v, (*this)[0]) - differ(size() - 2, size() - 1);
-  base_ = base_ == 0 ? slots_.size() - 1 : base_ - 1;
-  slots_[base_] = v;  // the slot of the top entry lost
+  const std::size_t n = slots_.size();
+  if (n == 0) return;
+  const std::size_t top = base_ == 0 ? n - 1 : base_ - 1;  // the slot x moves into
+  if (log_ != nullptr && !all_entries_are(v)) log_->note(ValueChange::Kind::kPush, 0, slots_[top], v);
+  if (n > 1) {
+    const std::size_t below_top = top == 0 ? n - 1 : top - 1;
+    neighbours_differing_ += differ(v, slots_[base_]) - differ(slots_[below_top], slots_[top]);
+  }
+  base_ = top;
+  slots_[top] = v;
 }
 
 void ComplexStack::drop_x() {

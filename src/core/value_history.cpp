@@ -111,8 +111,9 @@ void ValueHistory::switch_off() {
   off_ = true;
 }
 
-// The slow path of note(): the change about to be noted begins a step or a
-// line, finds the ring full, or would make the step cost more than a copy.
+// The slow path of note(): the change about to be noted begins a step that
+// was not prepared for, or a line, finds the ring full, or would make the
+// step cost more than a copy of the values.
 bool ValueHistory::prepare_for_change() {
   if (!ring_ && !allocate_ring()) {
     switch_off();
@@ -129,7 +130,11 @@ bool ValueHistory::prepare_for_change() {
     keep_step_whole();
     return false;
   }
-  while (end_ - first_ >= ring_changes_) drop_oldest_step();
+  if (end_ - first_ >= ring_changes_) {
+    // The oldest steps go a few at a time, so that a full ring does not take
+    // this path at every change.
+    while (steps_done_ > 0 && end_ - first_ > ring_changes_ - ring_changes_ / 16) drop_oldest_step();
+  }
   update_check();
   return true;
 }
@@ -141,6 +146,18 @@ void ValueHistory::begin_step() {
   if (!redoing_line_) line_redo_.clear();
   marks_ = ValueChange::kStartsStep | ValueChange::kStartsLine;
   step_limit_ = std::clamp<std::size_t>(copy_bytes(*values_) / sizeof(ValueChange), 8, ring_changes_ / 2);
+}
+
+// Between steps: what the next step's first change needs is done now, so
+// that it is noted as any other change. Where there is more to do (steps
+// undone to forget, no ring yet), the first change takes the slow path.
+void ValueHistory::prepare_next_step() {
+  if (steps_undone_ != 0 || !ring_) {
+    check_at_ = end_;
+    return;
+  }
+  begin_step();
+  update_check();
 }
 
 void ValueHistory::update_check() { check_at_ = std::min(first_ + ring_changes_, open_from_ + step_limit_); }
@@ -270,7 +287,7 @@ void ValueHistory::close_step() {
     open_from_ = done_end_ = end_;
     ++steps_done_;
   }
-  check_at_ = end_;
+  prepare_next_step();
 }
 
 // Room for a step kept whole of the given size, the oldest steps let go;
@@ -317,6 +334,7 @@ bool ValueHistory::undo() {
   done_end_ = begin;
   --steps_done_;
   ++steps_undone_;
+  check_at_ = end_;
   return true;
 }
 
@@ -328,6 +346,7 @@ bool ValueHistory::redo() {
   done_end_ = end;
   ++steps_done_;
   --steps_undone_;
+  check_at_ = end_;
   return true;
 }
 

@@ -54,7 +54,7 @@ class ValueHistory {
   // the values kept whole. Enough for 1,000 steps of a few changes each and
   // for more than 10 steps that replace arrays of kMaxEntries whole.
   static constexpr std::size_t kDefaultBudget = 4u << 20;
-  static constexpr std::size_t kRingChanges = 8192;
+  static constexpr std::size_t kRingChanges = 4096;
 
   explicit ValueHistory(std::size_t budget = kDefaultBudget, std::size_t ring_changes = kRingChanges);
   ValueHistory(const ValueHistory&) = delete;
@@ -127,6 +127,7 @@ class ValueHistory {
 
   bool prepare_for_change();
   void begin_step();
+  void prepare_next_step();
   void update_check();
   bool allocate_ring();
   void keep_step_whole();

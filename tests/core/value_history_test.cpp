@@ -155,18 +155,25 @@ TEST(ValueHistory, AThousandStepsOnXFitInTheRing) {
   EXPECT_TRUE(same_bits(v, start));
 }
 
+// Steps of a few changes each, many more than the ring holds: the oldest give
+// their place, at least the last 1,000 stay, and the ring is all it holds.
 TEST(ValueHistory, TheOldestStepsGiveTheirPlaceWhenTheRingIsFull) {
-  ValueHistory h(ValueHistory::kDefaultBudget, 1024);
+  ValueHistory h;
   CalcValues v = values_of(10, 10);
   h.start(v);
-  for (int i = 0; i < 5000; ++i) step(h, v, [](CalcValues& w) { w.stack.set(0, w.stack[0] + 1.0); });
+  for (int i = 0; i < 20000; ++i)
+    step(h, v, [](CalcValues& w) {
+      w.stack.push({1, 2});
+      w.stack.set(0, w.stack[0] + w.stack[1]);
+      w.stack.drop_y();
+    });
   const std::size_t kept = h.undo_steps();
   EXPECT_GE(kept, 1000u);
-  EXPECT_LE(kept, 1024u);
-  EXPECT_EQ(h.bytes(), 1024 * sizeof(ValueChange)) << "the ring is all it holds";
+  EXPECT_LE(kept, ValueHistory::kRingChanges / 3);
+  EXPECT_EQ(h.bytes(), ValueHistory::kRingChanges * sizeof(ValueChange)) << "the ring is all it holds";
   while (h.undo()) {
   }
-  EXPECT_EQ(v.stack[0], Complex(static_cast<double>(5000 - kept)));
+  EXPECT_EQ(v.stack[0], Complex(static_cast<double>(20000 - kept), 2.0 * static_cast<double>(20000 - kept)));
 }
 
 void fill_every_entry(CalcValues& v, double offset) {
