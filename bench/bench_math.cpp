@@ -4,6 +4,7 @@
 // algorithm and moving the stack cost together.
 //
 //   build/release/bench_math --benchmark_filter=pow
+//   build/release/bench_math --benchmark_filter=long_power
 //
 // Every iteration puts the same operands back into x, y and z, so that no
 // command drifts into infinities or subnormals; the bare operations read
@@ -139,6 +140,29 @@ const std::pair<const char*, BareOperation> kRoutines[] = {
     {"power_from_real_power", [](const Operands& o) { return power_from_real_power(o.y, o.x); }},
 };
 
+// The longest integer powers: a short base whose exact integers would take
+// 32,000 bits, a base close to an axis, and a base whose power keeps a part
+// far below the other. Each is one pow at most.
+struct LongPower {
+  const char* name;
+  Complex base;
+  double n;
+};
+
+const LongPower kLongPowers[] = {
+    {"(7+5i)^-10921", {7, 5}, -10921},           {"(1+i)^32767", {1, 1}, 32767},
+    {"(0.6+0.3i)^-32768", {0.6, 0.3}, -32768},   {"(1.1+1.1i)^200", {1.1, 1.1}, 200},
+    {"(3+1e-300i)^-32768", {3, 1e-300}, -32768}, {"(2+2^-1000i)^1100", {2, 0x1p-1000}, 1100},
+};
+
+void long_power(benchmark::State& state, LongPower p) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(p);
+    Complex r = complex_power(p.base, {p.n, 0.0});
+    benchmark::DoNotOptimize(r);
+  }
+}
+
 // The cost of finding a word that is no command at all: the whole dispatch
 // and nothing else.
 void unknown_word(benchmark::State& state) {
@@ -158,6 +182,9 @@ int register_all() {
   }
   for (const auto& [name, f] : kRoutines)
     benchmark::RegisterBenchmark((std::string("routine[") + name + "]").c_str(), routine, f);
+  for (const LongPower& p : kLongPowers)
+    benchmark::RegisterBenchmark((std::string("long_power[") + p.name + "]").c_str(), long_power, p)
+        ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("dispatch[unknown word]", unknown_word)->Arg(10)->Arg(4095);
   return 0;
 }

@@ -34,9 +34,10 @@ class Keyboard {
     return false;
   }
 
-  // Puts text on the terminal's clipboard, where the backend has one, and
-  // says so on the screen until the next key; others ignore it. Nothing ever
-  // asks to read the clipboard.
+  // Sends text to the terminal's clipboard, where the backend has a
+  // terminal, and says on the screen until the next key that it was sent
+  // (whether the terminal takes it is never known); others ignore it.
+  // Nothing ever asks to read the clipboard.
   virtual void copy_to_clipboard(std::string_view text) { (void)text; }
 
   // Output that is not a screen (the usage text): kept until the run ends,

@@ -14,13 +14,13 @@
 #include "console/console.h"
 #include "console/end_of_run.h"
 #include "console/end_signals.h"
-#include "console/wake_pipe.h"
 #include "console/final_text.h"
 #include "console/locale_alt.h"
 #include "console/screen_note.h"
 #include "console/shown_rows.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
+#include "console/wake_pipe.h"
 #include "console/window_view.h"
 #include "console/write_all.h"
 
@@ -175,7 +175,10 @@ bool TerminalKeyboard::key_waiting() {
 
 void TerminalKeyboard::copy_to_clipboard(std::string_view text) {
   clipboard_request_ = clipboard_sequence(text);
-  note_ = "Copied to the clipboard: ";
+  // Whether the terminal takes the request is never known here, so the note
+  // says what was sent. Short enough that the longest text of a value (two
+  // parts of 24 characters) still fits before column 80.
+  note_ = "x sent to terminal clipboard: ";
   note_ += text;
 }
 

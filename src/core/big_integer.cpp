@@ -98,6 +98,23 @@ BigInteger BigInteger::shifted_left(int bits) const {
   return r;
 }
 
+BigInteger BigInteger::shifted_right(int bits) const {
+  if (is_zero() || bits <= 0) return *this;
+  const auto whole = static_cast<std::size_t>(bits / kLimbBits);
+  const int part = bits % kLimbBits;
+  if (whole >= limbs_.size()) return {};
+  BigInteger r;
+  r.negative_ = negative_;
+  r.limbs_.reserve(limbs_.size() - whole);
+  for (std::size_t i = whole; i < limbs_.size(); ++i) {
+    std::uint32_t limb = limbs_[i] >> part;
+    if (part != 0 && i + 1 < limbs_.size()) limb |= limbs_[i + 1] << (kLimbBits - part);
+    r.limbs_.push_back(limb);
+  }
+  r.trim();
+  return r;
+}
+
 BigInteger BigInteger::operator-() const {
   BigInteger r = *this;
   if (!r.is_zero()) r.negative_ = !r.negative_;

@@ -25,6 +25,9 @@ class BigInteger {
   int bit_length() const;
 
   BigInteger shifted_left(int bits) const;
+  // The magnitude shifted right, the bits shifted out dropped: the value
+  // divided by 2^bits and truncated toward zero.
+  BigInteger shifted_right(int bits) const;
   BigInteger operator-() const;
   friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
   friend BigInteger operator-(const BigInteger& a, const BigInteger& b);

@@ -6,7 +6,7 @@
 
 #include "core/complex_arith.h"
 #include "core/double_double.h"
-#include "core/exact_complex.h"
+#include "core/gaussian_power.h"
 #include "core/precise_log.h"
 #include "core/scaled_complex.h"
 
@@ -35,12 +35,17 @@ double scaled_part(double m, double f, int n) { return f == 0.0 ? 0.0 : std::sca
 // range the modulus is taken by a power of two, so that a finite component
 // stays finite and a tiny one is rounded only once.
 Complex exp_of_precise(DoubleDouble wr, DoubleDouble wi) {
+  if (std::isinf(wr.hi) && wr.hi < 0.0) return {0.0, 0.0};
+  if (std::isinf(wr.hi))
+    return {scaled_part(wr.hi, std::cos(wi.hi), 0), scaled_part(wr.hi, std::sin(wi.hi), 0)};
   int n = 0;
   if (wr.hi > 700.0) n = 128;
   if (wr.hi < -700.0) n = -128;
   DoubleDouble r = dd_sub(wr, dd_mul(kDdLn2, static_cast<double>(n)));
   double m = std::exp(r.hi);
-  m = std::fma(m, r.lo, m);  // e^(hi + lo) = e^hi·(1 + lo) to far below an ulp
+  // e^(hi + lo) = e^hi·(1 + lo) to far below an ulp. An overflowed e^hi
+  // stays infinite: inf·lo + inf would be no number for a negative lo.
+  if (std::isfinite(m)) m = std::fma(m, r.lo, m);
   double c = std::cos(wi.hi);
   double s = std::sin(wi.hi);
   double cos_w = std::fma(-s, wi.lo, c);
@@ -48,35 +53,40 @@ Complex exp_of_precise(DoubleDouble wr, DoubleDouble wi) {
   return {scaled_part(m, cos_w, n), scaled_part(m, sin_w, n)};
 }
 
-// An integer power whose exact value takes at most this many bits is worked
-// out in integers (exact_complex.h) and rounded once, so that every part is
-// as good as a double allows whatever cancels on the way: (1 + i)^4 is −4,
-// not −4 + 5e-16·i, and (1e-100 + 1e-300·i)^-3 keeps its part −3e100. That
-// covers every power up to kLargestFirstOrderPower except those of a base
-// within 2^-400 of an axis, whose integers would be long, and the powers up
-// to about 600 of any other base.
-constexpr int kLargestExactPowerBits = 1 << 15;
-constexpr double kLargestFirstOrderPower = 64;
+// A base a + i·b with |n·b| below this much of |a| is taken by the first-order
+// form: the terms in b² are out of reach of a double.
+constexpr double kFirstOrderReach = 0x1p-30;
+constexpr int kLargestMantissaPower = 64;
 
-std::optional<Complex> exact_integer_power(Complex base, int n) {
-  int e = common_unit_exponent({base});
-  ExactComplex b = exact_at_exponent(base, e);
-  unsigned m = static_cast<unsigned>(n < 0 ? -n : n);
-  if (static_cast<double>(bit_length(b)) * m > kLargestExactPowerBits) return {};
-  ExactComplex p = exact_power(b, m);
-  int scale = e * static_cast<int>(m);
-  if (n >= 0) return round_scaled(p, scale);
-  return round_quotient(conjugate(p), norm(p), -scale);
+// b·v/a with one rounding in the quotient, for the θ·v of a base a + i·b
+// close to the real axis, θ = b/a: θ itself may lie far below the smallest
+// double while b·v/a does not.
+double ratio_product(double b, double v, double a) {
+  if (v == 0.0) return b * v / a;
+  int eb = 0, ev = 0, ea = 0;
+  double mb = std::frexp(b, &eb);
+  double mv = std::frexp(v, &ev);
+  double ma = std::frexp(a, &ea);
+  DoubleDouble p = two_prod(mb, mv);
+  double q = p.hi / ma;
+  double r = std::fma(-q, ma, p.hi) + p.lo;
+  return std::ldexp(q + r / ma, eb + ev - ea);
 }
 
-// (a + i·b)^n = a^n·(1 + i·n·b/a) for |b| below 2^-400·|a|: the terms in b²
-// are far out of reach. The imaginary part n·a^(n−1)·b is formed from the
-// mantissas, so that it stays finite wherever it is, also where a^n is not.
-Complex first_order_power(double a, double b, int n) {
-  int ea = 0, eb = 0;
-  double ma = std::frexp(a, &ea);
-  double mb = std::frexp(b, &eb);
-  return {std::pow(a, n), std::ldexp(n * std::pow(ma, n - 1) * mb, ea * (n - 1) + eb)};
+// (a + i·b)^n = a^n·(1 + i·n·b/a) for |n·b| below kFirstOrderReach·|a|. Up
+// to kLargestMantissaPower the imaginary part n·a^(n−1)·b is formed from the
+// mantissas, so that it stays finite wherever it is, also where a^n is not;
+// beyond, a^n must be a normal double. Empty otherwise.
+std::optional<Complex> first_order_power(double a, double b, int n) {
+  if (std::abs(n) <= kLargestMantissaPower) {
+    int ea = 0, eb = 0;
+    double ma = std::frexp(a, &ea);
+    double mb = std::frexp(b, &eb);
+    return Complex{std::pow(a, n), std::ldexp(n * std::pow(ma, n - 1) * mb, ea * (n - 1) + eb)};
+  }
+  const double p = std::pow(a, n);
+  if (!std::isnormal(p)) return {};
+  return Complex{p, ratio_product(b, n * p, a)};
 }
 
 // i^k·v.
@@ -87,6 +97,25 @@ Complex quarter_turns(Complex v, long long k) {
     case 3: return {v.imag(), -v.real()};
     default: return v;
   }
+}
+
+// exp(x·ln y) where a part of x·ln y lies beyond the double range, so that
+// its products cannot be carried in double-doubles: they are formed 2^64
+// times smaller. A real part beyond the range makes the modulus 0 or
+// infinite, with the parts of the formula's angle; an angle beyond the range
+// has no double that stands for it, and the parts are no number unless the
+// modulus is 0.
+Complex power_beyond_range(const PreciseComplexLog& l, Complex exponent) {
+  constexpr int kShift = 64;
+  const double xr = std::ldexp(exponent.real(), -kShift), xi = std::ldexp(exponent.imag(), -kShift);
+  const DoubleDouble wr = dd_sub(dd_mul(l.re, xr), dd_mul(l.im, xi));
+  const DoubleDouble wi = dd_add(dd_mul(l.im, xr), dd_mul(l.re, xi));
+  const DoubleDouble re{std::ldexp(wr.hi, kShift), std::ldexp(wr.lo, kShift)};
+  const DoubleDouble im{std::ldexp(wi.hi, kShift), std::ldexp(wi.lo, kShift)};
+  if (re.hi < -1100.0) return {0.0, 0.0};
+  if (!std::isfinite(im.hi))
+    return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+  return exp_of_precise(std::isfinite(re.hi) ? re : DoubleDouble{re.hi, 0.0}, im);
 }
 
 // The k in 0..3 for which i^-k·y lies in the quarter plane around the
@@ -108,23 +137,23 @@ std::optional<Complex> power_by_quarter_turns(Complex base, double n) {
   return quarter_turns(p, static_cast<long long>(std::fmod(n, 4.0)) * k);
 }
 
-// base^n for an integer n: exactly where the integers stay short, else for
-// a small n by the first-order form about the axis the base lies close to,
+// base^n for an integer n: exactly where the integers stay short; else by
+// the first-order form about the axis the base lies close to, where that
+// is close enough; else in integers kept to a fixed length, up to 2^15;
 // else turned to the quarter plane around the positive reals. Empty for a
-// base there and a large n.
+// base there and a larger n.
 std::optional<Complex> integer_power(Complex base, Complex exponent) {
   double n = exponent.real();
   if (exponent.imag() != 0.0 || std::trunc(n) != n) return {};
-  if (std::fabs(n) <= kLargestExactPowerBits) {
-    if (std::optional<Complex> p = exact_integer_power(base, static_cast<int>(n))) return p;
-    if (std::fabs(n) <= kLargestFirstOrderPower) {
-      int k = quarter_of(base);
-      Complex w = quarter_turns(base, -k);
-      return quarter_turns(first_order_power(w.real(), w.imag(), static_cast<int>(n)),
-                           static_cast<long long>(n) * k);
-    }
-  }
-  return power_by_quarter_turns(base, n);
+  if (std::fabs(n) > kLargestGaussianPower) return power_by_quarter_turns(base, n);
+  const int whole = static_cast<int>(n);
+  if (std::optional<Complex> p = short_gaussian_power(base, whole)) return p;
+  const int k = quarter_of(base);
+  const Complex w = quarter_turns(base, -k);
+  if (std::fabs(w.imag()) * std::fabs(n) < kFirstOrderReach * w.real())
+    if (std::optional<Complex> p = first_order_power(w.real(), w.imag(), whole))
+      return quarter_turns(*p, static_cast<long long>(whole) * k);
+  return long_gaussian_power(base, whole);
 }
 
 // A base on an axis off the positive reals, y = |y|·e^(iπh) with h = ±1/2
@@ -149,6 +178,8 @@ std::optional<Complex> power_of_axis_base(Complex base, Complex exponent) {
   double q = std::nearbyint(2.0 * r);
   double f = r - 0.5 * q;  // exact, in [−1/4, 1/4]
   DoubleDouble rest = dd_add(dd_mul(kDdPi, f), dd_mul(l.re, s));
+  if (!std::isfinite(wr.hi + wr.lo) || !std::isfinite(rest.hi + rest.lo))
+    return power_beyond_range(l, exponent);
   Complex v = exp_of_precise(wr, rest);
   if (s == 0.0) {
     // A real power's modulus |y|^t straight from pow: exact where it is
@@ -158,21 +189,6 @@ std::optional<Complex> power_of_axis_base(Complex base, Complex exponent) {
     if (std::isnormal(m)) v = {m * turn.real(), m * turn.imag()};
   }
   return without_negative_zero(quarter_turns(v, static_cast<long long>(q)));
-}
-
-// b·v/a with one rounding in the quotient, for the θ·v of a base a + i·b
-// close to the real axis, θ = b/a: θ itself may lie far below the smallest
-// double while b·v/a does not.
-double ratio_product(double b, double v, double a) {
-  if (v == 0.0) return b * v / a;
-  int eb = 0, ev = 0, ea = 0;
-  double mb = std::frexp(b, &eb);
-  double mv = std::frexp(v, &ev);
-  double ma = std::frexp(a, &ea);
-  DoubleDouble p = two_prod(mb, mv);
-  double q = p.hi / ma;
-  double r = std::fma(-q, ma, p.hi) + p.lo;
-  return std::ldexp(q + r / ma, eb + ev - ea);
 }
 
 // The ratio of the small part to the large below which the second-order
@@ -213,6 +229,7 @@ Complex power_of(Complex base, Complex exponent) {
   double xi = exponent.imag();
   DoubleDouble wr = dd_sub(dd_mul(l.re, xr), dd_mul(l.im, xi));
   DoubleDouble wi = dd_add(dd_mul(l.im, xr), dd_mul(l.re, xi));
+  if (!std::isfinite(wr.hi + wr.lo) || !std::isfinite(wi.hi + wi.lo)) return power_beyond_range(l, exponent);
   return exp_of_precise(wr, wi);
 }
 

@@ -11,7 +11,8 @@
 // part of either operand counts as +0: a negative real base has angle π, and
 // a part of a power of a base on an axis that is exactly 0 comes out so
 // ((−1)^0.5 is exactly i).
-// Integer powers up to 64 (and larger ones of short operands) come out with
-// every part that is a normal double within a few ulp, nearly all of them
-// correctly rounded.
+// Integer powers up to 2^15 come out with every part within an ulp and a
+// half (gaussian_power.h), in well under a millisecond. A result beyond the
+// double range has the infinities of the formula, never a NaN: (−1e300)^2.5
+// is (0, inf).
 Complex complex_power(Complex base, Complex exponent);

@@ -37,6 +37,10 @@ ExactComplex operator*(const ExactComplex& a, const ExactComplex& b) {
   return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 
+ExactComplex squared(const ExactComplex& v) {
+  return {(v.re + v.im) * (v.re - v.im), (v.re * v.im).shifted_left(1)};
+}
+
 ExactComplex conjugate(const ExactComplex& v) { return {v.re, -v.im}; }
 
 BigInteger norm(const ExactComplex& v) { return v.re * v.re + v.im * v.im; }
@@ -46,7 +50,7 @@ ExactComplex exact_power(const ExactComplex& v, unsigned n) {
   ExactComplex square = v;
   for (; n > 0; n >>= 1) {
     if (n & 1) result = result * square;
-    if (n > 1) square = square * square;
+    if (n > 1) square = squared(square);
   }
   return result;
 }

@@ -23,6 +23,8 @@ ExactComplex exact_at_exponent(Complex v, int exponent);
 
 ExactComplex operator+(const ExactComplex& a, const ExactComplex& b);
 ExactComplex operator*(const ExactComplex& a, const ExactComplex& b);
+// v·v with two products of integers instead of four: (a + b)(a − b) and 2ab.
+ExactComplex squared(const ExactComplex& v);
 ExactComplex conjugate(const ExactComplex& v);
 // Re v² + Im v².
 BigInteger norm(const ExactComplex& v);

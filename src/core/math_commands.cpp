@@ -9,6 +9,7 @@
 #include "core/network_math.h"
 #include "core/power_factor.h"
 #include "core/principal_functions.h"
+#include "core/unit_phasor.h"
 
 namespace {
 
@@ -108,8 +109,9 @@ Complex hyperbolic_cosine(Complex v) { return std::cosh(v); }
 Complex hyperbolic_tangent(Complex v) { return std::tanh(v); }
 Complex decibels(Complex v) { return 20.0 * principal_log10(v); }
 Complex exponential(Complex v) { return std::exp(v); }
-// The phasors take the angle from Re x alone.
-Complex degrees_to_phasor(Complex v) { return unit_phasor(v.real() * kPi / 180.0); }
+// The phasors take the angle from Re x alone; degrees are reduced exactly
+// before they become radians.
+Complex degrees_to_phasor(Complex v) { return unit_phasor_at_degrees(v.real()); }
 Complex radians_to_phasor(Complex v) { return unit_phasor(v.real()); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/calc_state.h"
 #include "core/number_scan.h"
+#include "core/unit_phasor.h"
 
 namespace {
 
@@ -52,11 +53,11 @@ void enter_complex(const EntryScan& scan) {
   switch (scan.c1) {
     case ',': stack_push({a, b}); break;
     case 'd':
-    case 'D': stack_push(from_polar(a, kPi * b / 180.0)); break;
+    case 'D': stack_push(polar_at_degrees(a, b)); break;
     case 'r':
     case 'R': stack_push(from_polar(a, b)); break;
     case 'p':
-    case 'P': stack_push(from_polar(a, kPi * b)); break;
+    case 'P': stack_push(polar_at_half_turns(a, b)); break;
     default: break;
   }
 }

@@ -142,9 +142,8 @@ std::string polar_text(Complex z, const NumberStyle& style) {
   // hypot cannot overflow for parts whose squares would.
   const double modulus = std::hypot(z.real(), z.imag());
   const double angle = angle_in_unit(principal_argument(z), style.angle_mode);
-  // Engineering notation is asked for everywhere; the others leave angles fixed.
-  const NumberFormat angle_format =
-      style.number_format == NumberFormat::kEngineering ? NumberFormat::kEngineering : NumberFormat::kFixed;
+  // The angle is always fixed at the precision, in every number format: a
+  // prefix on an angle (-500m degrees) reads as a unit of its own.
   return format_real(modulus, style.number_format, style.precision) + " @ " +
-         format_real(angle, angle_format, style.precision) + unit_text(style.angle_mode);
+         format_real(angle, NumberFormat::kFixed, style.precision) + unit_text(style.angle_mode);
 }

@@ -20,8 +20,8 @@ NumberStyle number_style(const DisplaySettings& settings);
 std::string format_number(double v, const DisplaySettings& settings);
 // "(re, im)".
 std::string format_cartesian(Complex z, const DisplaySettings& settings);
-// modulus " @ " angle unit; the angle in fixed notation, or in engineering
-// notation when that is the number format.
+// modulus " @ " angle unit; the angle in fixed notation at the precision,
+// whatever the number format.
 std::string format_polar(Complex z, const DisplaySettings& settings);
 // The same text under the style given.
 std::string polar_text(Complex z, const NumberStyle& style);

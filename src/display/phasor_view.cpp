@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/math_constants.h"
 
@@ -52,16 +53,25 @@ std::string row_label(std::size_t index) {
 }
 
 bool is_drawn(Complex z) {
-  const double modulus = std::hypot(z.real(), z.imag());
-  return std::isfinite(modulus) && modulus > 0;
+  return std::isfinite(z.real()) && std::isfinite(z.imag()) && (z.real() != 0 || z.imag() != 0);
 }
 
-// The longest modulus among the entries drawn; 0 when none is drawn.
-double longest_modulus(std::span<const Complex> entries) {
-  double longest = 0;
+// The entries drawn are measured as their parts times `factor`: 1, or a
+// quarter where the modulus of one of them would overflow.
+struct PlotScale {
+  double factor = 1;
+  double longest = 0;  // the longest scaled modulus; 0 when nothing is drawn
+};
+
+double scaled_modulus(Complex z, double factor) { return std::hypot(z.real() * factor, z.imag() * factor); }
+
+PlotScale plot_scale(std::span<const Complex> entries) {
+  PlotScale scale;
   for (Complex z : entries)
-    if (is_drawn(z)) longest = std::max(longest, std::hypot(z.real(), z.imag()));
-  return longest;
+    if (is_drawn(z) && std::isinf(scaled_modulus(z, 1))) scale.factor = 0.25;
+  for (Complex z : entries)
+    if (is_drawn(z)) scale.longest = std::max(scale.longest, scaled_modulus(z, scale.factor));
+  return scale;
 }
 
 void draw_axes(Screen& screen) {
@@ -84,16 +94,32 @@ void draw_scale(Screen& screen, double longest, const NumberStyle& style) {
   write_at(screen, first, kScaleRow, text);
 }
 
-// The tip's cell. An entry too short to reach a cell of its own still gets
-// one, next to the origin in its direction, so that it can be seen.
-CellStep tip_of(Complex z, double longest) {
-  const double columns = kRadiusColumns * (z.real() / longest);
-  const double rows = kRadiusRows * (z.imag() / longest);
-  CellStep tip{static_cast<int>(std::lround(columns)), static_cast<int>(std::lround(rows))};
-  if (tip.columns == 0 && tip.rows == 0) {
-    const double larger = std::max(std::fabs(columns), std::fabs(rows));
-    tip = {static_cast<int>(std::lround(columns / larger)), static_cast<int>(std::lround(rows / larger))};
+// The cell next to the origin whose direction on the screen, a row counting
+// as two columns, is nearest to the value's angle.
+CellStep nearest_neighbour_cell(Complex z) {
+  static constexpr CellStep kNeighbours[] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                             {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  const double angle = std::atan2(z.imag(), z.real());
+  CellStep best = kNeighbours[0];
+  double best_distance = 4;
+  for (CellStep cell : kNeighbours) {
+    const double distance =
+        std::fabs(std::remainder(std::atan2(2.0 * cell.rows, cell.columns) - angle, 2 * kPi));
+    if (distance < best_distance) {
+      best_distance = distance;
+      best = cell;
+    }
   }
+  return best;
+}
+
+// The tip's cell. An entry too short to reach a cell of its own still gets
+// the one next to the origin in its direction, so that it can be seen.
+CellStep tip_of(Complex z, const PlotScale& scale) {
+  const double columns = kRadiusColumns * (z.real() * scale.factor / scale.longest);
+  const double rows = kRadiusRows * (z.imag() * scale.factor / scale.longest);
+  const CellStep tip{static_cast<int>(std::lround(columns)), static_cast<int>(std::lround(rows))};
+  if (tip.columns == 0 && tip.rows == 0) return nearest_neighbour_cell(z);
   return tip;
 }
 
@@ -127,43 +153,63 @@ void draw_label(Screen& screen, CellStep tip, const std::string& label) {
   write_at(screen, first, kOriginRow - tip.rows, label);
 }
 
-void draw_arrows(Screen& screen, std::span<const Complex> entries, double longest) {
+bool same_cell(CellStep a, CellStep b) { return a.columns == b.columns && a.rows == b.rows; }
+
+// The names of every entry whose tip is on the cell, x first: "y,z".
+std::string names_on_cell(std::span<const Complex> entries, std::span<const CellStep> tips, CellStep cell) {
+  std::string names;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!is_drawn(entries[i]) || !same_cell(tips[i], cell)) continue;
+    if (!names.empty()) names += ',';
+    names += row_label(i);
+  }
+  return names;
+}
+
+void draw_arrows(Screen& screen, std::span<const Complex> entries, const PlotScale& scale) {
+  std::vector<CellStep> tips(entries.size(), CellStep{0, 0});
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (is_drawn(entries[i])) tips[i] = tip_of(entries[i], scale);
   // Higher entries first, so that x's arrow and label lie on top.
   for (std::size_t i = entries.size(); i-- > 0;)
-    if (is_drawn(entries[i])) draw_shaft(screen, tip_of(entries[i], longest), line_char(entries[i]));
+    if (is_drawn(entries[i])) draw_shaft(screen, tips[i], line_char(entries[i]));
   for (std::size_t i = entries.size(); i-- > 0;)
-    if (is_drawn(entries[i])) draw_label(screen, tip_of(entries[i], longest), row_label(i));
+    if (is_drawn(entries[i])) draw_label(screen, tips[i], names_on_cell(entries, tips, tips[i]));
 }
 
-// The rows a legend line takes: its label, then its text broken at the right
-// edge, the broken parts indented under the text.
-int legend_rows(std::size_t text_length, int indent) {
-  const auto width = static_cast<std::size_t>(kLegendLastColumn - kLegendColumn + 1 - indent);
-  return static_cast<int>(std::max<std::size_t>(1, (text_length + width - 1) / width));
-}
-
-void write_legend_entry(Screen& screen, int row, const std::string& label, const std::string& text,
-                        int indent) {
-  const auto width = static_cast<std::size_t>(kLegendLastColumn - kLegendColumn + 1 - indent);
-  write_at(screen, kLegendColumn, row, label);
-  for (std::size_t from = 0; from < text.size(); from += width, ++row)
-    write_at(screen, kLegendColumn + indent, row, std::string_view(text).substr(from, width));
+// An entry's polar text in as many whole lines as it takes, one or two, none
+// wider than `width`: the text itself; broken after " @"; then with fewer
+// digits, the value rounded; at last with the modulus in scientific
+// notation. A number is never broken.
+std::vector<std::string> legend_text(Complex z, NumberStyle style, std::size_t width) {
+  const int precision = style.precision;
+  for (NumberFormat format : {style.number_format, NumberFormat::kScientific}) {
+    for (int digits = precision; digits >= 1; --digits) {
+      const std::string text = polar_text(z, NumberStyle{format, digits, style.angle_mode});
+      if (text.size() <= width) return {text};
+      const std::size_t at = text.find(" @ ");
+      std::string modulus = text.substr(0, at + 2), angle = text.substr(at + 3);
+      if (modulus.size() <= width && angle.size() <= width) return {modulus, angle};
+    }
+  }
+  return {polar_text(z, NumberStyle{NumberFormat::kScientific, 1, style.angle_mode}).substr(0, width)};
 }
 
 void draw_legend(Screen& screen, std::span<const Complex> entries, const NumberStyle& style) {
   const int indent = static_cast<int>(row_label(entries.size() - 1).size()) + 2;
+  const auto width = static_cast<std::size_t>(kLegendLastColumn - kLegendColumn + 1 - indent);
   int row = kLegendFirstRow;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string text = polar_text(entries[i], style);
-    const int rows = legend_rows(text.size(), indent);
+    const std::vector<std::string> lines = legend_text(entries[i], style, width);
+    const int rows = static_cast<int>(lines.size());
     // The last row is kept for the notice while entries remain after this one.
     const int last_usable = i + 1 < entries.size() ? kLegendLastRow - 1 : kLegendLastRow;
     if (row + rows - 1 > last_usable) {
       write_at(screen, kLegendColumn, row, "(" + std::to_string(entries.size() - i) + " more not listed)");
       return;
     }
-    write_legend_entry(screen, row, row_label(i), text, indent);
-    row += rows;
+    write_at(screen, kLegendColumn, row, row_label(i));
+    for (const std::string& line : lines) write_at(screen, kLegendColumn + indent, row++, line);
   }
 }
 
@@ -173,10 +219,10 @@ void draw_phasor_diagram(Screen& screen, std::span<const Complex> entries, const
   screen.clear();
   write_at(screen, 1, 1, kTitle);
   draw_axes(screen);
-  const double longest = longest_modulus(entries);
-  if (longest > 0) {
-    draw_scale(screen, longest, style);
-    draw_arrows(screen, entries, longest);
+  const PlotScale scale = plot_scale(entries);
+  if (scale.longest > 0) {
+    draw_scale(screen, scale.longest / scale.factor, style);
+    draw_arrows(screen, entries, scale);
   }
   if (!entries.empty()) draw_legend(screen, entries, style);
   screen.move_to(static_cast<int>(kTitle.size()) + 1, 1);

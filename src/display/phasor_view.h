@@ -17,6 +17,10 @@
 #include "display/number_format.h"
 
 // Clears the screen and draws the diagram of `entries`, x first. Entries that
-// are zero or not finite are listed and not drawn. The cursor ends on row 1,
+// are zero or not finite are listed and not drawn; every other entry shows at
+// least its tip, on the cell next to the origin in its direction, however
+// much longer the others are, and tips that share a cell name them all
+// ("y,z"). A legend entry takes one or two whole lines, its numbers with
+// fewer digits if they must, and never breaks a number. The cursor ends on row 1,
 // after the title.
 void draw_phasor_diagram(Screen& screen, std::span<const Complex> entries, const NumberStyle& style);

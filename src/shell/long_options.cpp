@@ -1,8 +1,12 @@
 #include "shell/long_options.h"
 
+#include <unistd.h>
+#include <string>
 #include <string_view>
 
+#include "app/session.h"
 #include "console/console.h"
+#include "console/write_all.h"
 #include "shell/options.h"
 
 namespace {
@@ -39,4 +43,34 @@ bool run_long_option(std::string_view argument, std::string_view program_path) {
     return true;
   }
   return false;
+}
+
+namespace {
+
+bool is_long_option_form(std::string_view argument) {
+  return argument.size() > 2 && argument.starts_with("--");
+}
+
+bool is_known_long_option(std::string_view argument) {
+  return argument == "--help" || argument == "--version" || is_session_option(argument);
+}
+
+}  // namespace
+
+std::optional<std::string_view> first_unknown_long_option(int count, const char* const* arguments) {
+  for (int i = 1; i < count; ++i) {
+    std::string_view argument = arguments[i] ? arguments[i] : "";
+    if (is_long_option_form(argument) && !is_known_long_option(argument)) return argument;
+  }
+  return std::nullopt;
+}
+
+int refuse_unknown_option(std::string_view option, std::string_view program_path) {
+  constexpr int kUsageError = 2;
+  std::string text = "unknown option ";
+  text += option;
+  text += '\n';
+  text += usage_text(program_path);
+  write_all(STDERR_FILENO, text);
+  return kUsageError;
 }

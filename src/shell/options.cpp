@@ -77,7 +77,9 @@ bool allocate_default_arrays() {
 
 // The usage text is output, not a screen: it reaches the user as its lines
 // stand, trailing blanks included, after the program has ended.
-void show_usage(std::string_view program_path) {
+void show_usage(std::string_view program_path) { keyboard().add_final_output(usage_text(program_path)); }
+
+std::string usage_text(std::string_view program_path) {
   std::string path(program_path);
   std::string text;
   text += "\n";
@@ -104,7 +106,7 @@ void show_usage(std::string_view program_path) {
   text += path + " -mMyMacros.mac -a20:50\n";
   text += "\n";
   text += "To get more help run the program without options then use help.\n";
-  keyboard().add_final_output(text);
+  return text;
 }
 
 StartDecision process_options(int count, const char* const* arguments, MacroTable& table) {

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options, acted on from left to right.
 
+#include <string>
 #include <string_view>
 
 #include "macros/macro_table.h"
@@ -16,3 +17,5 @@ StartDecision process_options(int count, const char* const* arguments, MacroTabl
 
 // Writes the usage text for the program path.
 void show_usage(std::string_view program_path);
+// The usage text itself, every line ended.
+std::string usage_text(std::string_view program_path);

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "console/clipboard_sequence.h"
 #include "console/terminal_keyboard.h"
 #include "console/terminal_mode.h"
 #include "vt_model.h"
@@ -315,7 +316,7 @@ TEST_F(PtyTerminal, ACopyGoesOutOnceWithTheNextFrameAndItsNoteStaysUntilAKey) {
   screen_.move_to(1, 9);
   kb_->copy_to_clipboard("1.5,-2");
   std::future<int> key = read_in_background();
-  std::string first = output_until("Copied to the clipboard: 1.5,-2");
+  std::string first = output_until("x sent to terminal clipboard: 1.5,-2");
   first += rest_of_output();
   EXPECT_EQ(count_of(first, kCopyRequest), 1u);
   EXPECT_EQ(count_of(first, "\x1b]52;"), 1u) << "one request, and no query";
@@ -323,7 +324,7 @@ TEST_F(PtyTerminal, ACopyGoesOutOnceWithTheNextFrameAndItsNoteStaysUntilAKey) {
   vt.apply(without(first, kCopyRequest));
   ASSERT_TRUE(vt.errors.empty()) << vt.errors.front();
   EXPECT_EQ(vt.line(2), "calculator");
-  EXPECT_EQ(vt.line(25), "Copied to the clipboard: 1.5,-2");
+  EXPECT_EQ(vt.line(25), "x sent to terminal clipboard: 1.5,-2");
   EXPECT_EQ(vt.row(), 9);
   EXPECT_EQ(vt.column(), 1);
   EXPECT_EQ(screen_.line(25), "") << "the note is laid over the terminal's picture only";
@@ -340,6 +341,23 @@ TEST_F(PtyTerminal, ACopyGoesOutOnceWithTheNextFrameAndItsNoteStaysUntilAKey) {
   ASSERT_TRUE(vt.errors.empty()) << vt.errors.front();
   EXPECT_EQ(vt.line(25), "") << "the key cleared the note";
   EXPECT_EQ(vt.line(9), "5");
+  type("q");
+  ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
+}
+
+// The note names what was sent, whole, also for the longest text a value
+// has: two parts of seventeen digits with a sign and a three-digit exponent.
+TEST_F(PtyTerminal, TheNoteNamesTheLongestTextWhole) {
+  const std::string longest = "-2.2250738585072014e-308,-1.7976931348623157e+308";
+  screen_.move_to(1, 9);
+  kb_->copy_to_clipboard(longest);
+  std::future<int> key = read_in_background();
+  std::string out = output_until("1.7976931348623157e+308");
+  out += rest_of_output();
+  VtModel vt(80, 25);
+  vt.apply(without(out, "\x1b]52;c;" + base64(longest) + "\x1b\\"));
+  ASSERT_TRUE(vt.errors.empty()) << vt.errors.front();
+  EXPECT_EQ(vt.line(25), "x sent to terminal clipboard: " + longest);
   type("q");
   ASSERT_EQ(key.wait_for(2s), std::future_status::ready);
 }

@@ -166,8 +166,9 @@ struct EngEntryCase {
 
 class EngineeringEntry : public ::testing::TestWithParam<EngEntryCase> {};
 
-// Both forms use the notation: the parts, the modulus and the angle in its unit.
-TEST_P(EngineeringEntry, WritesPartsModulusAndAngleInIt) {
+// Both forms use the notation for the parts and the modulus; the angle is
+// written as in every format, fixed at the precision, never with a prefix.
+TEST_P(EngineeringEntry, WritesPartsAndModulusInItAndTheAngleFixed) {
   const EngEntryCase& c = GetParam();
   reset_calc_state();
   calc.number_format = kEng;
@@ -179,21 +180,28 @@ TEST_P(EngineeringEntry, WritesPartsModulusAndAngleInIt) {
 }
 
 constexpr AngleMode kDeg = AngleMode::kDegrees;
+constexpr AngleMode kPi = AngleMode::kPiUnits;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EngineeringEntry,
-    ::testing::Values(EngEntryCase{{100e-6, 0}, 3, kDeg, "(100u, 0)", "100u @ 0 degrees"},
-                      EngEntryCase{{4700, -0.0022}, 3, kDeg, "(4.7k, -2.2m)", "4.7k @ -26.8u degrees"},
-                      EngEntryCase{{3, 4}, 3, kDeg, "(3, 4)", "5 @ 53.1 degrees"},
-                      EngEntryCase{{3, 4}, 3, AngleMode::kRadians, "(3, 4)", "5 @ 927m rad"},
-                      EngEntryCase{{3, 4}, 3, AngleMode::kPiUnits, "(3, 4)", "5 @ 295m pi rad"},
-                      EngEntryCase{{-1, 0}, 3, kDeg, "(-1, 0)", "1 @ 180 degrees"},
-                      EngEntryCase{{-1, 0}, 1, kDeg, "(-1, 0)", "1 @ 200 degrees"},
-                      EngEntryCase{{0, 0}, 3, kDeg, "(0, 0)", "0 @ 0 degrees"},
-                      EngEntryCase{{1e200, 1e200}, 3, kDeg, "(100e+198, 100e+198)", "141e+198 @ 45 degrees"},
-                      EngEntryCase{{kNaN, 1}, 3, kDeg, "(nan, 1)", "nan @ nan degrees"}));
+    ::testing::Values(
+        EngEntryCase{{100e-6, 0}, 3, kDeg, "(100u, 0)", "100u @ 0 degrees"},
+        EngEntryCase{{4700, -0.0022}, 3, kDeg, "(4.7k, -2.2m)", "4.7k @ -0 degrees"},
+        EngEntryCase{{4700, -0.0022}, 7, kDeg, "(4.7k, -2.2m)", "4.7k @ -0.0000268 degrees"},
+        EngEntryCase{{3, 4}, 3, kDeg, "(3, 4)", "5 @ 53.13 degrees"},
+        EngEntryCase{{3, 4}, 3, AngleMode::kRadians, "(3, 4)", "5 @ 0.927 rad"},
+        EngEntryCase{{3, 4}, 3, kPi, "(3, 4)", "5 @ 0.295 pi rad"},
+        // 1d-0.5: half a degree is not 500 milli-degrees.
+        EngEntryCase{{0.9999619230641713, -0.008726535498373935}, 3, kDeg, "(1, -8.73m)", "1 @ -0.5 degrees"},
+        EngEntryCase{
+            {0.9999619230641713, -0.008726535498373935}, 4, kPi, "(1, -8.727m)", "1 @ -0.0028 pi rad"},
+        EngEntryCase{{-1, 0}, 3, kDeg, "(-1, 0)", "1 @ 180 degrees"},
+        EngEntryCase{{-1, 0}, 1, kDeg, "(-1, 0)", "1 @ 180 degrees"},
+        EngEntryCase{{0, 0}, 3, kDeg, "(0, 0)", "0 @ 0 degrees"},
+        EngEntryCase{{1e200, 1e200}, 3, kDeg, "(100e+198, 100e+198)", "141e+198 @ 45 degrees"},
+        EngEntryCase{{kNaN, 1}, 3, kDeg, "(nan, 1)", "nan @ nan degrees"}));
 
-// The other formats keep their angles in fixed notation.
+// The other formats keep their angles in fixed notation too.
 TEST(EngineeringEntryLimits, OtherFormatsKeepTheAngleFixed) {
   const Complex z{4700, -0.0022};
   EXPECT_EQ(polar_text(z, {NumberFormat::kScientific, 3, kDeg}), "4.7e+03 @ -0 degrees");

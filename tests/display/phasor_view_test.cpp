@@ -9,6 +9,8 @@
 #include <complex>
 #include <limits>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,6 +244,37 @@ INSTANTIATE_TEST_SUITE_P(
                        "                     |",
                        "                     y",
                    }},
+        // z (1 at -45 degrees) beside 230: every tiny tip on the cell next to
+        // the origin in its own direction, none hidden under another.
+        PhasorCase{"TinyEntriesEachShowTheirTip",
+                   {{std::sqrt(8.0), 45.0}, {5.0, 30.0}, {1.0, -45.0}, {230.0, 0.0}},
+                   kGen3Degrees,
+                   {
+                       "PHASOR DIAGRAM    Hit any key to return to the calculator..",
+                       "",
+                       "                    230                      x  2.828 @ 45 degrees",
+                       "                     :                       y  5 @ 30 degrees",
+                       "                     :                       z  1 @ -45 degrees",
+                       "                     :                       4  230 @ 0 degrees",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :x",
+                       " ....................+y------------------4",
+                       "                     :z",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                       "                     :",
+                   }},
         PhasorCase{"AllZero",
                    {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}},
                    kGen3Degrees,
@@ -424,6 +457,17 @@ TEST(PhasorGeometry, AnyEntriesKeepToTheirPlaces) {
       legend += line.substr(std::min<std::size_t>(line.size(), kLegendColumn - 1)) + "\n";
     }
     ASSERT_EQ(legend.rfind("x  ", 0), 0u) << legend;
+    // Each line of an entry is whole: its modulus and angle, the modulus
+    // alone before " @", or the angle alone with its unit.
+    static const std::regex kWholeLine(
+        R"(^\S+ @( \S+ (degrees|rad|pi rad))?$|^\S+ (degrees|rad|pi rad)$|^\(\d+ more not listed\)$)");
+    std::istringstream lines(legend);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty()) continue;
+      const std::string text =
+          line[0] == '(' ? line : line.substr(line.find_first_not_of(' ', line.find(' ')));
+      ASSERT_TRUE(std::regex_match(text, kWholeLine)) << "'" << line << "' in\n" << legend;
+    }
     const std::size_t notice = legend.find(" more not listed)");
     if (notice == std::string::npos) {
       if (entries.size() >= 4) {
@@ -447,19 +491,59 @@ TEST(PhasorGeometry, ALegendThatCannotHoldEveryEntrySaysHowManyItLeftOut) {
   EXPECT_EQ(screen.line(25).substr(kLegendColumn - 1), "(8 more not listed)");
 }
 
-TEST(PhasorGeometry, ALongLegendTextBreaksUnderItself) {
-  // Fixed notation writes every integer digit of 1e60.
-  const std::vector<Complex> entries{{1e60, 0}, {1, 0}};
+std::string legend_line(const Screen& screen, int row) { return screen.line(row).substr(kLegendColumn - 1); }
+
+// A legend entry never breaks a number: too long for its line it takes two
+// whole lines, broken after " @"; too long for those, it has fewer digits,
+// and at last a modulus in scientific notation (1e60 in fixed notation).
+TEST(PhasorGeometry, ALegendEntryNeverBreaksANumber) {
+  const std::vector<Complex> entries{{123456.789, -98765.4321}, {1e60, 0}, {1e20, 1e20}, {1, 0}};
   Screen screen;
-  draw_phasor_diagram(screen, entries, NumberStyle{NumberFormat::kFixed, 3, AngleMode::kDegrees});
-  const std::string text = polar_text({1e60, 0}, NumberStyle{NumberFormat::kFixed, 3, AngleMode::kDegrees});
-  ASSERT_EQ(text.size(), 72u);
-  EXPECT_EQ(screen.line(3).substr(kLegendColumn - 1), "x  " + text.substr(0, 31));
-  EXPECT_EQ(screen.line(4).substr(kLegendColumn - 1), "   " + text.substr(31, 31));
-  EXPECT_EQ(screen.line(5).substr(kLegendColumn - 1), "   " + text.substr(62));
-  EXPECT_EQ(screen.line(6).substr(kLegendColumn - 1), "y  1 @ 0 degrees");
+  draw_phasor_diagram(screen, entries, NumberStyle{NumberFormat::kFixed, 10, AngleMode::kDegrees});
+  EXPECT_EQ(legend_line(screen, 3), "x  158101.8321465322 @");
+  EXPECT_EQ(legend_line(screen, 4), "   -38.6598085088 degrees");
+  // Every integer digit of 1e60 would not fit a line at any precision.
+  EXPECT_EQ(legend_line(screen, 5), "y  1e+60 @ 0 degrees");
+  EXPECT_EQ(legend_line(screen, 6), "z  141421356237309509632 @");
+  EXPECT_EQ(legend_line(screen, 7), "   45 degrees");
+  EXPECT_EQ(legend_line(screen, 8), "4  1 @ 0 degrees");
   // The scale, too long for its place in fixed notation, is written in scientific.
   EXPECT_EQ(screen.line(3).substr(0, kLegendColumn - 1).find("1e+60"), 19u);
+}
+
+// Beside an entry 100 times longer, or far longer, a short one still shows its
+// tip: on the cell next to the origin whose direction on the screen (a row
+// counting as two columns) is nearest its angle.
+TEST(PhasorGeometry, EveryShortEntryShowsItsTipInItsDirection) {
+  std::mt19937_64 random(20250612);
+  const Cell neighbours[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  for (int i = 0; i < 2000; ++i) {
+    const double degrees = std::uniform_real_distribution<double>(-180, 180)(random);
+    const double ratio = std::pow(10.0, std::uniform_real_distribution<double>(2, 300)(random));
+    const Complex small = std::polar(1.0, degrees * kPi / 180);
+    const Complex large = std::polar(ratio, std::uniform_real_distribution<double>(-kPi, kPi)(random));
+    Screen screen;
+    draw_phasor_diagram(screen, std::vector<Complex>{small, large}, kGen3Degrees);
+    Cell best{0, 0};
+    double best_distance = 1e9;
+    for (Cell n : neighbours) {
+      const double d =
+          std::fabs(std::remainder(std::atan2(2.0 * n.row, n.column) * 180 / kPi - degrees, 360.0));
+      if (d < best_distance) best_distance = d, best = n;
+    }
+    ASSERT_LE(best_distance, 31.8) << degrees;  // every direction is within reach of a cell
+    ASSERT_EQ(screen.cell(kOriginColumn + best.column, kOriginRow - best.row).ch, 'x')
+        << degrees << " degrees beside " << ratio;
+  }
+}
+
+// Tips on one cell show every name, x first.
+TEST(PhasorGeometry, TipsOnOneCellShowEveryName) {
+  const std::vector<Complex> entries{
+      std::polar(1.0, 10 * kPi / 180), std::polar(1.0, -10 * kPi / 180), {100, 0}};
+  Screen screen;
+  draw_phasor_diagram(screen, entries, kGen3Degrees);
+  EXPECT_EQ(screen.line(kOriginRow), " ....................+x,y----------------z");
 }
 
 }  // namespace

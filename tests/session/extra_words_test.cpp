@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -25,14 +26,27 @@ std::string status_with(const std::string& format) {
   return "h or ? for help,  q to quit,    Stack Size=10 Mem Size=100  " + format;
 }
 
-TEST(EngWord, ShowsPartsModulusAndAngleWithPrefixes) {
+TEST(EngWord, ShowsPartsAndModulusWithPrefixesAndTheAngleFixed) {
   Session s;
   s.type("eng<enter>100e-6<enter>4700,-0.0022<enter>");
   EXPECT_FALSE(s.run());
   EXPECT_EQ(s.line(2), status_with("eng(3)"));
   EXPECT_EQ(s.line(7), "(100u, 0) = 100u @ 0 degrees");
-  EXPECT_EQ(s.line(8), "(4.7k, -2.2m) = 4.7k @ -26.8u degrees");
+  EXPECT_EQ(s.line(8), "(4.7k, -2.2m) = 4.7k @ -0 degrees");
   EXPECT_EQ(calc.number_format, NumberFormat::kEngineering);
+}
+
+// The angle of the polar text is fixed at the precision in eng as in every
+// format: half a degree is not 500 milli-degrees.
+TEST(EngWord, WritesTheAngleWithoutAPrefixInEveryUnit) {
+  for (const auto& [unit, x_line] :
+       {std::pair{"d", "(1, -8.73m) = 1 @ -0.5 degrees"}, std::pair{"p", "(1, -8.73m) = 1 @ -0.003 pi rad"},
+        std::pair{"r", "(1, -8.73m) = 1 @ -0.009 rad"}}) {
+    Session s;
+    s.type(std::string("eng<enter>1d-0.5<enter>") + unit + "<enter>");
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.line(8), x_line) << unit;
+  }
 }
 
 TEST(EngWord, PrecisionCountsDigitsAndTheClassicWordsGoBack) {
@@ -57,7 +71,7 @@ TEST(EngWord, TheMemoryViewUsesItInEveryMode) {
   Session s;
   s.type("eng<enter>0.0022,1e-9<enter>>3<enter>memb<enter>");
   EXPECT_FALSE(s.run());
-  EXPECT_EQ(s.line(4), "3: (2.2m, 1n) = " + std::string(23, ' ') + "2.2m @ 26u degrees");
+  EXPECT_EQ(s.line(4), "3: (2.2m, 1n) = " + std::string(23, ' ') + "2.2m @ 0 degrees");
   Session t;
   t.type("eng<enter>0.0022<enter>>3<enter>real<enter>");
   EXPECT_FALSE(t.run());
@@ -73,7 +87,6 @@ TEST(EngWord, NumbersWithExponentsStillEnter) {
   EXPECT_EQ(calc.stack[1], Complex(1000, 0));
   EXPECT_EQ(s.line(8), "(2.5u, 0) = 2.5u @ 0 degrees");
 }
-
 
 const char* kThreePhaseKeys = "230d120<enter>230d-120<enter>230d0<enter>";
 
@@ -164,8 +177,7 @@ TEST(CopyWord, TheCopiedTextTypedBackGivesTheSameValue) {
     EXPECT_FALSE(back.run());
     for (std::size_t i = 0; i < values.size(); ++i) {
       const Complex& got = calc.stack[values.size() - 1 - i];
-      EXPECT_TRUE(same_bits(got, values[i]))
-          << copied[i] << " read back as " << got;
+      EXPECT_TRUE(same_bits(got, values[i])) << copied[i] << " read back as " << got;
     }
   }
 }

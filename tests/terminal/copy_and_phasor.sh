@@ -16,11 +16,11 @@ type_and_see "1.5,-2" -l "1.5,-2"
 enter_line "1.5,-2"
 type_and_see copy -l copy
 tm send-keys -t t Enter
-wait_until "the note" has_line "Copied to the clipboard: 1.5,-2"
+wait_until "the note" has_line "x sent to terminal clipboard: 1.5,-2"
 wait_until "the tmux buffer" buffer_is "1.5,-2"
 # The next key clears the note and goes to the entry line as usual.
 type_and_see 7 7
-has_line "Copied to the clipboard: 1.5,-2" && fail "the note outlived the next key"
+has_line "x sent to terminal clipboard: 1.5,-2" && fail "the note outlived the next key"
 tm send-keys -t t BSpace
 wait_until "the line erased" eval "! has_line 7"
 
@@ -33,7 +33,7 @@ wait_until "the quotient" has_line "(0.033, 0) = 0.033 @ 0 degrees"
 type_and_see copy -l copy
 tm send-keys -t t Enter
 wait_until "the tmux buffer" buffer_is "0.03333333333333333"
-wait_until "the note" has_line "Copied to the clipboard: 0.03333333333333333"
+wait_until "the note" has_line "x sent to terminal clipboard: 0.03333333333333333"
 tm paste-buffer -p -t t
 wait_until "the pasted text" has_line "0.03333333333333333"
 tm send-keys -t t Enter
