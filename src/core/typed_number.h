@@ -1,0 +1,46 @@
+#pragma once
+// One number as the entry line reads it. Always decimal notation
+// (core/number_scan.h). While engineering notation is the number format, also
+// the SI prefixes that it writes, y z a f p n u m k M G T P E Z Y (u is
+// micro, the case as written): right after the digits (4.7k, 100n, -2.2m), or
+// in place of the point between digits (4k7, 2u2, 1M5). Two letters keep
+// their older meanings where the line would otherwise change what it says:
+// an E with a digit or a sign after it is the exponent mark (1E5; 1E+ and 1E-
+// read as without prefixes), and a p or P with a number after it reads as
+// without prefixes too, so 4p0.5 and 4p7 stay polar in units of pi. A prefix
+// never follows an exponent: in 1e3k the k is a character of its own.
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/display_settings.h"
+
+enum class NumberReading {
+  kDecimal,     // decimal notation alone, in every number format but eng
+  kSiPrefixes,  // and SI prefixes, in eng
+};
+
+inline NumberReading number_reading(NumberFormat format) {
+  return format == NumberFormat::kEngineering ? NumberReading::kSiPrefixes : NumberReading::kDecimal;
+}
+
+// The power of ten of an SI prefix character, or 0 when c is none.
+int si_prefix_exponent(char c);
+
+struct TypedNumber {
+  std::string_view text;  // as typed, from the sign or first digit to the end, prefix included
+  std::size_t prefix_at = std::string_view::npos;  // where in text the prefix stands
+
+  // The number nearest the decimal value typed: 4.7k reads as 4.7e3 would,
+  // 4700 exactly, not as 4.7 times 1000.
+  double value() const;
+};
+
+struct TypedNumberScan {
+  bool ok = false;
+  TypedNumber number;
+  std::size_t end = 0;  // position after the number (pos when !ok)
+};
+
+// The number at pos, white space before it allowed.
+TypedNumberScan scan_typed_number(std::string_view text, std::size_t pos, NumberReading reading);
