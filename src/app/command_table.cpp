@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -278,6 +279,32 @@ constexpr PrefixForm kPrefixForms[] = {
      "Store x in memory register n"},
 };
 
+// The few words that carry a mark, looked at on every line of batch input:
+// compared as typed, with no lower-case copy and no hashing.
+std::vector<std::string_view> words_marked(bool Command::*mark) {
+  std::vector<std::string_view> words;
+  for (const Command& c : kCommands)
+    if (c.*mark) words.push_back(c.word);
+  return words;
+}
+
+bool is_one_of(std::string_view text, const std::vector<std::string_view>& words) {
+  return std::any_of(words.begin(), words.end(),
+                     [&](std::string_view word) { return equal_ignoring_case(text, word); });
+}
+
+// The words of one character (* / + _ ? d h i j p q r), the commonest in batch
+// work as the command after a number, found without hashing.
+const Command* command_of_character(char c) {
+  static const std::array<const Command*, 256> by_character = [] {
+    std::array<const Command*, 256> found{};
+    for (const Command& command : kCommands)
+      if (command.word.size() == 1) found[static_cast<unsigned char>(command.word.front())] = &command;
+    return found;
+  }();
+  return by_character[static_cast<unsigned char>(to_lower_ascii(c))];
+}
+
 }  // namespace
 
 MathOutcome CommandAction::run(MacroTable& table) const {
@@ -302,6 +329,7 @@ const Command* find_command(std::string_view word) {
 }
 
 const Command* find_typed_command(std::string_view text) {
+  if (text.size() == 1) return command_of_character(text.front());
   std::string word(text);
   for (char& c : word) c = static_cast<char>(to_lower_ascii(c));
   return find_command(word);
@@ -323,20 +351,19 @@ std::string_view empty_enter_word() {
 }
 
 bool ends_command_loop(std::string_view text) {
-  static const std::vector<std::string_view> words = [] {
-    std::vector<std::string_view> found;
-    for (const Command& c : kCommands)
-      if (c.ends_loop) found.push_back(c.word);
-    return found;
-  }();
-  return std::any_of(words.begin(), words.end(),
-                     [&](std::string_view word) { return equal_ignoring_case(text, word); });
+  static const std::vector<std::string_view> words = words_marked(&Command::ends_loop);
+  return is_one_of(text, words);
 }
 
 bool is_quiet_command(std::string_view text) {
-  if (find_prefix_form(text) != nullptr) return false;
-  const Command* command = find_typed_command(text);
-  return command != nullptr && command->is_quiet;
+  static const std::vector<std::string_view> words = words_marked(&Command::is_quiet);
+  if (text.size() == 1) {
+    const Command* command = command_of_character(text.front());
+    if (command == nullptr || !command->is_quiet) return false;
+  } else if (!is_one_of(text, words)) {
+    return false;
+  }
+  return find_prefix_form(text) == nullptr;
 }
 
 std::optional<MathOutcome> run_math_command(std::string_view word) {

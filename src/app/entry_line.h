@@ -22,7 +22,7 @@ struct CommandLoopState {
 
 // How the editor finished a line.
 struct LineEnd {
-  enum class Kind {
+  enum class Kind : unsigned char {
     kTyped,     // by Enter, or by an immediate key, the line's last character
     kDropped,   // by ESC or when a macro stops mid-line: the line is empty and does nothing
     kMacroKey,  // by an extended key pressed at the keyboard: the line is empty

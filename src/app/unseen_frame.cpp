@@ -1,6 +1,5 @@
 #include "app/unseen_frame.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,24 +11,23 @@
 
 namespace {
 
-// The next entry line, when all its keys have arrived and it is typed to its
-// end: the keys waiting, edited by the editor's own rules. Nothing for a line
-// that ESC or an extended key would end.
-std::optional<std::string> line_ahead() {
-  std::string line;
+// The next entry line into line, when all its keys have arrived and it is
+// typed to its end: the keys waiting, edited by the editor's own rules. False
+// for a line that ESC or an extended key would end.
+bool line_ahead(std::string& line) {
   for (std::size_t n = 0;; ++n) {
     unsigned char key = 0;
-    if (!keyboard().key_ahead(n, key)) return std::nullopt;
+    if (!keyboard().key_ahead(n, key)) return false;
     switch (key_role(key)) {
       case KeyRole::kAppend: append_key(line, key); break;
       case KeyRole::kErase: erase_key(line); break;
       case KeyRole::kIgnore: break;
-      case KeyRole::kEnter: return line;
+      case KeyRole::kEnter: return true;
       case KeyRole::kImmediate:
         end_with_immediate_key(line, key);  // a lone i or j is pushed: quiet too
-        return line;
+        return true;
       case KeyRole::kCancel:
-      case KeyRole::kExtendedKey: return std::nullopt;
+      case KeyRole::kExtendedKey: return false;
     }
   }
 }
@@ -42,8 +40,8 @@ bool runs_quietly(const EntryScan& scan) {
 }
 
 bool quiet_line_ahead() {
-  const std::optional<std::string> line = line_ahead();
-  return line && runs_quietly(scan_typed_line(*line));
+  std::string line;
+  return line_ahead(line) && runs_quietly(scan_typed_line(line));
 }
 
 }  // namespace

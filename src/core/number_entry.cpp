@@ -35,24 +35,13 @@ std::optional<Complex> EntryNumber::value() const {
 }
 
 EntryScan scan_entry_line(std::string_view line, NumberReading reading) {
-  EntryScan scan;
   const TypedNumberScan a = scan_typed_number(line, 0, reading);
-  if (!a.ok) {
-    scan.word = line;
-    return scan;
-  }
-  EntryNumber& number = scan.number.emplace();
-  number.a = a.number;
+  if (!a.ok) return {std::nullopt, std::nullopt, line};
   std::size_t pos = a.end;
   const std::optional<char> first = scan_char(line, pos);
-  const TypedNumberScan b = first ? scan_typed_number(line, pos, reading) : TypedNumberScan{};
-  if (!b.ok) {
-    scan.command = first;
-    return scan;
-  }
-  number.separator = first;
-  number.b = b.number;
+  if (!first) return {EntryNumber{a.number, std::nullopt, {}}, std::nullopt, {}};
+  const TypedNumberScan b = scan_typed_number(line, pos, reading);
+  if (!b.ok) return {EntryNumber{a.number, std::nullopt, {}}, first, {}};
   pos = b.end;
-  scan.command = scan_char(line, pos);
-  return scan;
+  return {EntryNumber{a.number, first, b.number}, scan_char(line, pos), {}};
 }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/number_scan.h"
-
 namespace {
 
 // Powers of 1000 from 10^-24 to 10^24; the blank stands for none.
@@ -54,12 +52,10 @@ double TypedNumber::value() const {
   return decimal_value(decimal);
 }
 
-TypedNumberScan scan_typed_number(std::string_view text, std::size_t pos, NumberReading reading) {
-  const DecimalSpan span = find_decimal(text, pos);
-  if (!span.ok) return {false, {}, pos};
+TypedNumberScan with_si_prefix(std::string_view text, const DecimalSpan& span) {
   std::size_t end = span.end;
   std::size_t prefix_at = std::string_view::npos;
-  if (reading == NumberReading::kSiPrefixes && !span.has_exponent && prefix_stands_at(text, end)) {
+  if (prefix_stands_at(text, end)) {
     prefix_at = end - span.start;
     end = prefix_end(text, end, span);
   }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/display_settings.h"
+#include "core/number_scan.h"
 
 enum class NumberReading {
   kDecimal,     // decimal notation alone, in every number format but eng
@@ -31,8 +32,8 @@ struct TypedNumber {
   std::string_view text;  // as typed, from the sign or first digit to the end, prefix included
   std::size_t prefix_at = std::string_view::npos;  // where in text the prefix stands
 
-  // The number nearest the decimal value typed: 4.7k reads as 4.7e3 would,
-  // 4700 exactly, not as 4.7 times 1000.
+  // The double nearest the decimal value typed: 2.2m reads as 2.2e-3 does,
+  // not as 2.2 times 0.001 (0.0022000000000000003).
   double value() const;
 };
 
@@ -42,5 +43,15 @@ struct TypedNumberScan {
   std::size_t end = 0;  // position after the number (pos when !ok)
 };
 
-// The number at pos, white space before it allowed.
-TypedNumberScan scan_typed_number(std::string_view text, std::size_t pos, NumberReading reading);
+// A number in decimal notation without an exponent, and an SI prefix after
+// it if one stands there.
+TypedNumberScan with_si_prefix(std::string_view text, const DecimalSpan& span);
+
+// The number at pos, white space before it allowed. Inline, as the notation
+// is: it reads every number of batch input twice (core/number_scan.h).
+inline TypedNumberScan scan_typed_number(std::string_view text, std::size_t pos, NumberReading reading) {
+  const DecimalSpan span = find_decimal(text, pos);
+  if (!span.ok) return {false, {}, pos};
+  if (reading == NumberReading::kSiPrefixes && !span.has_exponent) return with_si_prefix(text, span);
+  return {true, {text.substr(span.start, span.end - span.start), std::string_view::npos}, span.end};
+}
