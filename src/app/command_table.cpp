@@ -293,6 +293,25 @@ bool is_one_of(std::string_view text, const std::vector<std::string_view>& words
                      [&](std::string_view word) { return equal_ignoring_case(text, word); });
 }
 
+constexpr const PrefixForm* prefix_form_of(std::string_view text) {
+  for (const PrefixForm& form : kPrefixForms)
+    if (text.size() >= form.min_length && text.substr(0, form.prefix.size()) == form.prefix) return &form;
+  return nullptr;
+}
+
+// The interpreter tries the prefix forms first: a word that one of them took
+// could never run.
+static_assert(std::none_of(std::begin(kCommands), std::end(kCommands),
+                           [](const Command& c) { return prefix_form_of(c.word) != nullptr; }));
+
+// No word is longer: a longer text is no command, and a word typed in any
+// case is folded to lower case in a buffer of this size.
+constexpr std::size_t kLongestWord = [] {
+  std::size_t longest = 0;
+  for (const Command& c : kCommands) longest = std::max(longest, c.word.size());
+  return longest;
+}();
+
 // The words of one character (* / + _ ? d h i j p q r), the commonest in batch
 // work as the command after a number, found without hashing.
 const Command* command_of_character(char c) {
@@ -330,16 +349,13 @@ const Command* find_command(std::string_view word) {
 
 const Command* find_typed_command(std::string_view text) {
   if (text.size() == 1) return command_of_character(text.front());
-  std::string word(text);
-  for (char& c : word) c = static_cast<char>(to_lower_ascii(c));
-  return find_command(word);
+  std::array<char, kLongestWord> word;
+  if (text.size() > word.size()) return nullptr;
+  std::transform(text.begin(), text.end(), word.begin(), [](char c) { return to_lower_ascii(c); });
+  return find_command(std::string_view(word.data(), text.size()));
 }
 
-const PrefixForm* find_prefix_form(std::string_view text) {
-  for (const PrefixForm& form : kPrefixForms)
-    if (text.size() >= form.min_length && text.substr(0, form.prefix.size()) == form.prefix) return &form;
-  return nullptr;
-}
+const PrefixForm* find_prefix_form(std::string_view text) { return prefix_form_of(text); }
 
 std::string_view empty_enter_word() {
   static const std::string_view word = [] {
@@ -355,15 +371,12 @@ bool ends_command_loop(std::string_view text) {
   return is_one_of(text, words);
 }
 
+// A text that is a word of the table is no prefix form (see kCommands).
 bool is_quiet_command(std::string_view text) {
   static const std::vector<std::string_view> words = words_marked(&Command::is_quiet);
-  if (text.size() == 1) {
-    const Command* command = command_of_character(text.front());
-    if (command == nullptr || !command->is_quiet) return false;
-  } else if (!is_one_of(text, words)) {
-    return false;
-  }
-  return find_prefix_form(text) == nullptr;
+  if (text.size() != 1) return is_one_of(text, words);
+  const Command* command = command_of_character(text.front());
+  return command != nullptr && command->is_quiet;
 }
 
 std::optional<MathOutcome> run_math_command(std::string_view word) {

@@ -35,9 +35,8 @@ struct DecimalSpan {
 
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-inline bool is_white_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// Blank, or tab, line feed, vertical tab, form feed, carriage return.
+inline bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 inline std::size_t skip_white_space(std::string_view text, std::size_t pos) {
   while (pos < text.size() && is_white_space(text[pos])) ++pos;
