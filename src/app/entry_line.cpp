@@ -1,5 +1,9 @@
 #include "app/entry_line.h"
 
+#include <optional>
+
+#include "app/command_table.h"
+#include "app/entry_line_keys.h"
 #include "console/ascii.h"
 #include "console/console.h"
 #include "core/calc_state.h"
@@ -7,65 +11,69 @@
 
 namespace {
 
-constexpr int kBackspace = 8;
+struct LineStart {
+  int column;
+  int row;
+};
 
-bool is_lone_i_or_j(const std::string& line) {
-  return line == "i" || line == "I" || line == "j" || line == "J";
-}
-
-void echo_line(int column, int row, const std::string& line) {
-  screen().move_to(column, row);
+// The line is echoed by being written anew after every key.
+void echo_line(LineStart start, const std::string& line) {
+  screen().move_to(start.column, start.row);
   screen().write(line);
   screen().clear_to_end_of_line();
+}
+
+// After a closing brace, or when the macro that typed the last key was
+// stopped by its own line, the key is ESC: the unfinished line is dropped.
+int next_line_key(CommandLoopState& state, MacroTable& table) {
+  const int key =
+      state.last_key_from_macro && !MacroRunning(table) ? kEsc : NextKey(table, calc.macro_speed());
+  state.last_key_from_macro = key == '}' || MacroRunning(table);
+  return key;
+}
+
+// An extended key pressed at the keyboard ends the line with its code, read
+// straight from the keyboard; its first byte played by a macro only empties it.
+LineEnd extended_key_end(std::string& line, MacroTable& table) {
+  line.clear();
+  if (MacroRunning(table)) return {LineEnd::Kind::kDropped};
+  const auto code = static_cast<KeyCode>(keyboard().read_byte());
+  if (code == 0) return {LineEnd::Kind::kDropped};  // no key
+  return {LineEnd::Kind::kMacroKey, code};
+}
+
+// What one key does to the line; the line's end when it finishes it.
+std::optional<LineEnd> take_key(std::string& line, int key, MacroTable& table) {
+  switch (key_role(key)) {
+    case KeyRole::kAppend: append_key(line, key); return std::nullopt;
+    case KeyRole::kErase: erase_key(line); return std::nullopt;
+    case KeyRole::kIgnore: return std::nullopt;
+    case KeyRole::kEnter: return LineEnd{};
+    case KeyRole::kImmediate:
+      if (end_with_immediate_key(line, key)) stack_push(kImaginaryUnit);
+      return LineEnd{};
+    case KeyRole::kCancel: line.clear(); return LineEnd{LineEnd::Kind::kDropped};
+    case KeyRole::kExtendedKey: return extended_key_end(line, table);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool redraw_allowed(MacroTable& table) { return !MacroRunning(table) || calc.slow_macros; }
 
-KeyCode read_entry_line(CommandLoopState& state, MacroTable& table) {
-  const int column = screen().column();
-  const int row = screen().row();
+LineEnd read_entry_line(CommandLoopState& state, MacroTable& table) {
+  const LineStart start{screen().column(), screen().row()};
   std::string& line = state.entry_line;
   line.clear();
   for (;;) {
-    if (redraw_allowed(table) && !state.screen_unseen) echo_line(column, row, line);
-
-    // After a closing brace, or when the macro that typed the last key was
-    // stopped by its own line, the unfinished line is dropped.
-    int key;
-    if (state.last_key_from_macro && !MacroRunning(table))
-      key = kEsc;
-    else
-      key = NextKey(table, calc.macro_speed());
-    state.last_key_from_macro = key == '}' || MacroRunning(table);
-
-    if (key == kEsc) {
-      line = std::string(1, static_cast<char>(kEsc));
-      return 0;
-    }
-    if (is_immediate_key(key)) {
-      if (is_lone_i_or_j(line)) {
-        stack_push(kImaginaryUnit);
-        line.clear();
-      }
-      line += static_cast<char>(key);
-      return 0;
-    }
-    if (key == '\r' || key == '\n') {
-      if (line.empty()) line = "up";
-      return 0;
-    }
-    if (key == kBackspace) {
-      if (!line.empty()) line.pop_back();
-      continue;
-    }
-    if (key == 0) {
-      line.clear();
-      if (!MacroRunning(table)) return static_cast<KeyCode>(keyboard().read_byte());
-      return 0;
-    }
-    if (key == '$') continue;
-    if (line.size() < kMaxEntryLine) line += static_cast<char>(key);
+    if (redraw_allowed(table) && !state.screen_unseen) echo_line(start, line);
+    const int key = next_line_key(state, table);
+    if (const std::optional<LineEnd> end = take_key(line, key, table)) return *end;
   }
+}
+
+EntryScan scan_typed_line(std::string_view line) {
+  if (line.empty()) return {std::nullopt, std::nullopt, empty_enter_word()};
+  return scan_entry_line(line, number_reading(calc.number_format));
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The entry line editor of the command loop.
+// The entry line editor of the command loop, and what a finished line holds.
 
 #include <string>
+#include <string_view>
 
-#include "core/immediate_keys.h"
+#include "core/number_entry.h"
 #include "macros/macro_table.h"
 
 // What the command loop keeps from one pass to the next.
 struct CommandLoopState {
+  // The text of the last line as the loop left it: a pass that takes a
+  // pending macro key runs it again as a command.
   std::string entry_line;
   KeyCode pending_macro_key = 0;
   // Set after every key: true if it was '}' or a macro was playing.
@@ -17,12 +20,25 @@ struct CommandLoopState {
   bool screen_unseen = false;
 };
 
-// The longest entry line; keys beyond it are ignored.
-inline constexpr std::size_t kMaxEntryLine = 79;
+// How the editor finished a line.
+struct LineEnd {
+  enum class Kind : unsigned char {
+    kTyped,     // by Enter, or by an immediate key, the line's last character
+    kDropped,   // by ESC or when a macro stops mid-line: the line is empty and does nothing
+    kMacroKey,  // by an extended key pressed at the keyboard: the line is empty
+  };
+  Kind kind = Kind::kTyped;
+  KeyCode macro_key = 0;  // kMacroKey: the key's code
+};
 
 // True unless a macro plays fast: nothing is drawn or echoed during fast play.
 bool redraw_allowed(MacroTable& table);
 
-// Reads one entry line into state.entry_line and gives 0, or gives the code of
-// an extended key pressed at the keyboard with the line left empty.
-KeyCode read_entry_line(CommandLoopState& state, MacroTable& table);
+// Reads one entry line into state.entry_line.
+LineEnd read_entry_line(CommandLoopState& state, MacroTable& table);
+
+// What a typed line holds, read by the one scanner of entry lines as the
+// number format now wants it read (SI prefixes in eng). An empty line, which
+// only Enter finishes, is the word that the command table gives an empty
+// Enter. The views in the result point into line, or into the table.
+EntryScan scan_typed_line(std::string_view line);

@@ -1,41 +1,28 @@
 #include "app/interpreter.h"
 
 #include <new>
-#include <string>
 
 #include "app/command_table.h"
 #include "app/division_refusal.h"
 #include "app/undo_steps.h"
-#include "console/ascii.h"
 #include "console/tell_user.h"
 #include "core/calc_state.h"
 
 namespace {
-
-std::string lower_case_word(std::string_view text) {
-  std::string word(text);
-  for (char& c : word) c = static_cast<char>(to_lower_ascii(c));
-  return word;
-}
 
 void run_command(std::string_view text, MacroTable& table) {
   if (const PrefixForm* form = find_prefix_form(text)) {
     form->run(text);
     return;
   }
-  const Command* command = find_command(lower_case_word(text));
+  const Command* command = find_typed_command(text);
   if (command == nullptr) return;  // no command: nothing happens
   const Complex x = stack_x();
-  if (command->compute == nullptr) {
-    command->run(table);
-    if (command->takes_x) remember_last_x(x);
-    return;
-  }
-  if (command->compute() == MathOutcome::kRefusedByGuard) {
+  if (command->action.run(table) == MathOutcome::kRefusedByGuard) {
     report_division_error();
     return;
   }
-  remember_last_x(x);
+  if (command->takes_x) remember_last_x(x);
 }
 
 // A command that runs out of memory is abandoned; the program goes on.

@@ -1,23 +1,38 @@
 #pragma once
-// The two number entry forms of the entry line: a real number, and a complex
-// number in cartesian (1.2,-1.4) or polar (4d2.3, 4r2.3, 4p0.5) form.
+// The one scanner of entry lines. A line is read as up to four items, number,
+// character, number, character, white space allowed before each; the scan
+// stops at the first item that is not there. A line that begins with a number
+// is a number entry: a real number (39), or a complex number in cartesian
+// (1.2,-1.4) or polar form (4d2.3 degrees, 4r2.3 radians, 4p0.5 units of pi,
+// the letter in either case), perhaps followed by one command character that
+// runs after the push (3/, 4d2.3*); whatever follows that character is
+// dropped. Any other line is a command word, run as it stands.
 
+#include <optional>
 #include <string_view>
 
-// How many of the items number, character, number, character the line begins
-// with (white space allowed before each), and what they are; the scan stops at
-// the first missing one.
-struct EntryScan {
-  int items = 0;
-  double a = 0.0;
-  char c1 = 0;
-  double b = 0.0;
-  char c2 = 0;
-};
-EntryScan scan_entry_line(std::string_view line);
+#include "core/complex.h"
+#include "core/typed_number.h"
 
-// Pushes (a, 0) for a line of one or two items.
-void enter_real(const EntryScan& scan);
-// Pushes the complex number of "a c1 b" for a line of three or four items when
-// c1 is ',', 'd', 'r' or 'p' (either case); other characters push nothing.
-void enter_complex(const EntryScan& scan);
+// A real number, or a complex number of two numbers and the character between.
+struct EntryNumber {
+  TypedNumber a;
+  std::optional<char> separator;  // none for a real number
+  TypedNumber b;
+
+  // The value pushed: (a, 0) for a real number; for a complex one, what its
+  // separator makes of a and b, or nothing when the separator is none of
+  // , d r p (4x2 pushes nothing). The magnitude of a polar form is used as it
+  // is, also when negative.
+  std::optional<Complex> value() const;
+};
+
+// What a finished entry line holds.
+struct EntryScan {
+  std::optional<EntryNumber> number;
+  std::optional<char> command;  // after the number: the command character
+  std::string_view word;        // without a number: the whole line, to run as a command
+};
+
+// The views in the result point into line.
+EntryScan scan_entry_line(std::string_view line, NumberReading reading);

@@ -17,6 +17,7 @@ constexpr std::string_view kAdditions =
     "\n"
     "Beyond the commands the help describes (man pelmora tells more):\n"
     "  eng          engineering notation: significant digits, SI prefixes (4.7k)\n"
+    "               that numbers typed in eng may carry too: 4.7k or 4k7 is 4700\n"
     "  phasor       the stack entries shown, drawn as a phasor diagram\n"
     "  copy         x onto the terminal's clipboard, as text the entry line reads\n"
     "  undo         the stack and memory as before the last step that changed them\n"

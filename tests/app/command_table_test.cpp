@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "help/help_pages.h"
 
 namespace {
 
@@ -119,7 +122,7 @@ TEST(CommandManual, ListsEveryWordOfTheTableUnderItsGroupWithItsLine) {
   for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
-TEST(CommandTable, EveryEntryIsOneLowerCaseWordWithOneActionAndOneLine) {
+TEST(CommandTable, EveryEntryIsOneLowerCaseWordWithOneLine) {
   std::set<std::string_view> words;
   for (const Command& c : command_table()) {
     EXPECT_TRUE(words.insert(c.word).second) << "twice: " << c.word;
@@ -127,9 +130,8 @@ TEST(CommandTable, EveryEntryIsOneLowerCaseWordWithOneActionAndOneLine) {
     for (char ch : c.word) {
       EXPECT_FALSE(ch >= 'A' && ch <= 'Z') << c.word << " is looked up in lower case";
     }
-    EXPECT_NE(c.run == nullptr, c.compute == nullptr) << c.word << " must run exactly one thing";
-    if (c.compute != nullptr) {
-      EXPECT_EQ(c.effect, CommandEffect::kValues) << c.word;
+    if (c.action.computation() != nullptr) {
+      EXPECT_TRUE(c.takes_x) << c.word << ": lastx keeps the operand of every computation";
     }
     EXPECT_FALSE(c.description.empty()) << c.word;
     EXPECT_EQ(c.description.find('\n'), std::string_view::npos) << c.word;
@@ -138,6 +140,44 @@ TEST(CommandTable, EveryEntryIsOneLowerCaseWordWithOneActionAndOneLine) {
   EXPECT_EQ(find_command("nosuchword"), nullptr);
   EXPECT_EQ(find_command(""), nullptr);
   EXPECT_EQ(find_command("SIN"), nullptr) << "the interpreter folds the case before the lookup";
+}
+
+// The words at the start of the entry lines of the help's Commands pages,
+// below the header on the first page and the title on the others (a line that
+// begins with a blank continues a description).
+std::set<std::string> help_page_words() {
+  std::set<std::string> words;
+  const std::vector<HelpPage> pages = command_pages();
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const HelpPage& page = pages[p];
+    auto line = page.begin() + 1;
+    if (p == 0)
+      line =
+          std::find_if(page.begin(), page.end(), [](const std::string& l) { return l.starts_with("==="); }) +
+          1;
+    for (; line != page.end(); ++line)
+      if (!line->empty() && line->front() != ' ') words.insert(line->substr(0, line->find(' ')));
+  }
+  return words;
+}
+
+// The help's pages stay as they are; a word of the table is on them unless
+// its entry says it is an addition kept off them, and they list no other.
+TEST(CommandHelpPages, ListEveryWordOfTheTableButTheAdditions) {
+  const std::set<std::string> on_pages = help_page_words();
+  ASSERT_GT(on_pages.size(), 70u) << "the Commands pages were not read";
+  for (const Command& c : command_table()) {
+    const std::string word(c.word);
+    if (c.kept_off_help_pages) {
+      EXPECT_FALSE(on_pages.count(word)) << word << " is on the help pages but marked as kept off them";
+    } else {
+      EXPECT_TRUE(on_pages.count(word))
+          << word << " is neither on the help pages nor marked as kept off them";
+    }
+  }
+  for (const std::string& word : on_pages) {
+    EXPECT_NE(find_command(word), nullptr) << word << " is on the help pages but no command";
+  }
 }
 
 // The forms go by their first characters, the file forms first, and a lone

@@ -114,6 +114,14 @@ const std::vector<std::string> kPieces = {
     " ",
     "recordmacro\r",
     "showmacros\r",
+    // Numbers with SI prefixes: read scaled in eng, as ever elsewhere.
+    "eng\r",
+    "4k7\r",
+    "2.2k*",
+    "100p\r",
+    "1E+",
+    "4p0.5_",
+    "i*",
 };
 
 TEST(UnseenFrames, TheFinalScreenIsTheOneEveryFrameDrawnGives) {

@@ -42,6 +42,7 @@ expected_for "$program" > expected
     "" \
     "Beyond the commands the help describes (man pelmora tells more):" \
     "  eng          engineering notation: significant digits, SI prefixes (4.7k)" \
+    "               that numbers typed in eng may carry too: 4.7k or 4k7 is 4700" \
     "  phasor       the stack entries shown, drawn as a phasor diagram" \
     "  copy         x onto the terminal's clipboard, as text the entry line reads" \
     "  undo         the stack and memory as before the last step that changed them" \

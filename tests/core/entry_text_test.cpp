@@ -57,15 +57,20 @@ TEST(EntryTextRoundTrip, RandomDoublesReadBackBitForBit) {
     // No key that would end the line or be dropped by it, and short enough for it.
     ASSERT_EQ(text.find_first_of("*/+_?}$ "), std::string::npos);
     ASSERT_LE(text.size(), 79u);
-    const EntryScan scan = scan_entry_line(text);
-    if (im == 0 && !std::signbit(im)) {
-      ASSERT_EQ(scan.items, 1);
-    } else {
-      ASSERT_EQ(scan.items, 3);
-      ASSERT_EQ(scan.c1, ',');
-      ASSERT_TRUE(same_bits(scan.b, im)) << scan.b;
+    // In eng too, where numbers may carry SI prefixes.
+    for (NumberReading reading : {NumberReading::kDecimal, NumberReading::kSiPrefixes}) {
+      const EntryScan scan = scan_entry_line(text, reading);
+      ASSERT_TRUE(scan.number);
+      ASSERT_FALSE(scan.command);
+      const EntryNumber& number = *scan.number;
+      if (im == 0 && !std::signbit(im)) {
+        ASSERT_FALSE(number.separator);
+      } else {
+        ASSERT_EQ(number.separator, ',');
+        ASSERT_TRUE(same_bits(number.b.value(), im)) << number.b.value();
+      }
+      ASSERT_TRUE(same_bits(number.a.value(), re)) << number.a.value();
     }
-    ASSERT_TRUE(same_bits(scan.a, re)) << scan.a;
   }
 }
 

@@ -82,6 +82,53 @@ TEST(ScanDouble, RandomDecimalTextsMatchStrtod) {
   }
 }
 
+// Numbers as people type them, few digits and small exponents, are worked
+// out apart from the long ones: they too must be strtod's to the bit, at the
+// edges of 15 digits and of 10^22 and across them.
+TEST(ScanDouble, ShortDecimalTextsMatchStrtod) {
+  for (const char* text : {"4.7e3",
+                           "0.0022",
+                           "2.2e-3",
+                           "100e-9",
+                           "1e-7",
+                           "1e22",
+                           "1e-22",
+                           "1e23",
+                           "1e-23",
+                           "123456789012345",
+                           "1234567890123456",
+                           "0.000000000000000000000001",
+                           "999999999999999e22",
+                           "999999999999999e-22",
+                           "-0",
+                           "-0.0e5",
+                           "0.1",
+                           "-3.3e-6",
+                           "00000000000000000000012.5",
+                           "4.e3",
+                           ".5e1",
+                           "1.5e0007"}) {
+    expect_as_strtod(text);
+  }
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> length(0, 9);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::uniform_int_distribution<int> coin(0, 3);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = coin(random) == 0 ? "-" : "";
+    const int whole = length(random);
+    for (int k = 0; k < whole; ++k) text += static_cast<char>('0' + digit(random));
+    text += '.';
+    const int fraction = length(random);
+    for (int k = 0; k < fraction; ++k) text += static_cast<char>('0' + digit(random));
+    if (whole + fraction == 0) text += '5';
+    if (coin(random) != 0) text += "e" + std::to_string(exponent(random));
+    expect_as_strtod(text);
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
 TEST(ScanDouble, StopsWhereDecimalNotationEnds) {
   struct Case {
     const char* text;
