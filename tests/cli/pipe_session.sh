@@ -130,6 +130,22 @@ $(cat s)"
 done
 echo "ok: -a and -s win over the session's values, its settings stay"
 
+# --- An option that sets nothing leaves the session's values: a -s that
+# loads nothing (its message takes one key) and an -a that gives no sizes.
+# The session is restored whole and written back as it was.
+printf 'not a stack file\n' >notstack.stk
+printf '0 5\n' >nosizes.stk
+for option in -snosuch.stk -snotstack.stk -snosizes.stk -a20 -axx:30 '-snosuch.stk -a20:30'; do
+  cp first s
+  # shellcheck disable=SC2086 # the last case is two options
+  run_ok "$option" 'k' $option --session=s
+  screen_has "$option" 'h or ? for help,  q to quit,    Stack Size=12 Mem Size=50  sci(5)'
+  screen_has "$option" '3: 2.5e+00'
+  cmp -s first s || fail "$option: the session file became
+$(cat s)"
+done
+echo "ok: options that set nothing leave the session's values"
+
 # --- Damaged files: each is moved aside under a new name with its bytes, the
 # run starts from the defaults and a fresh session is written.
 # Each case is a command that prints a damaged form of the first run's file.
@@ -264,6 +280,11 @@ x_is "macros from the session" '(42, 0) = 42 @ 0 degrees'
 run_ok "macros from -m" '\033a' -mother.mac --session=s
 x_is "macros from -m" '(5, 0) = 5 @ 0 degrees'
 grep -qx "macro_file $work/other.mac" s || fail "the session does not name other.mac:
+$(cat s)"
+# -m with a file that loads nothing sets no macros: the session's stay.
+run_ok "macros from a missing -m" '\033a' -mnosuch.mac --session=s
+x_is "macros from a missing -m" '(5, 0) = 5 @ 0 degrees'
+grep -qx "macro_file $work/other.mac" s || fail "a missing -m: the session does not name other.mac:
 $(cat s)"
 rm other.mac
 run_ok "macro file gone" '7\r' --session=s
