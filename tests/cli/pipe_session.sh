@@ -161,7 +161,6 @@ cases=(
   "sed 's/^memory 3 4004000000000000 /& /' first"
   "sed 's/^memory 3 4004000000000000/memory 3 400400000000000/' first"
   "sed 's/^memory 3 4004000000000000/memory 3 400400000000000g/' first"
-  "sed 's/\$/\r/' first"
   "head -c -1 first"
   "true"
 )
@@ -187,6 +186,28 @@ for ((i = 2; i <= n; i++)); do
   cmp -s "old$i" "s.damaged.$i" || fail "s.damaged.$i does not hold damaged file $i"
 done
 echo "ok: $n damaged session files moved aside, each under its own name"
+
+# --- Line ends and last lines as an editor elsewhere may leave them read as
+# they do in macro and stack files: the session is restored, nothing is set
+# aside, and it is written back with plain line ends.
+rm -f s.damaged*
+cases=(
+  "sed 's/\$/\r/' first"
+  "cat first; echo"
+  "cat first; printf ' \\t\\n\\n'"
+  "sed 's/\$/\r/' first; printf '\\r\\n'"
+)
+for c in "${cases[@]}"; do
+  eval "$c" >s
+  cmp -s first s && fail "the form ($c) is the file itself"
+  run_ok "form ($c)" '' --session=s
+  [ -z "$err" ] || fail "form ($c): $err"
+  screen_has "form ($c)" '3: 2.5e+00'
+  compgen -G 's.damaged*' >/dev/null && fail "form ($c): set aside as damaged"
+  cmp -s first s || fail "form ($c): the session file became
+$(cat -A s)"
+done
+echo "ok: CR LF line ends and blank last lines read"
 
 # --- A session that is a folder cannot be read: the folder stays as it is
 # and the run writes no session.

@@ -28,7 +28,7 @@ SessionRecord sample() {
   s.values.memory_size = 4095;
   s.values.stack.set(0, {-0.0, std::numeric_limits<double>::infinity()});
   s.values.stack.set(1, {from_bits(0x7ff8000000000123), from_bits(0xfff0000000000001)});  // NaN payloads
-  s.values.stack.set(4, {from_bits(1), -from_bits(0x000fffffffffffff)});  // subnormals
+  s.values.stack.set(4, {from_bits(1), -from_bits(0x000fffffffffffff)});                  // subnormals
   s.values.memory.set(4094, {1.0 / 3, -1e308});
   s.settings = {7, AngleMode::kPiUnits, 13, NumberFormat::kEngineering, false, MemDisplayMode::kHidden};
   s.macro_speed.slow_macros = true;
@@ -92,10 +92,38 @@ TEST(SessionFormat, RefusesEveryDamage) {
       {"extra word", replaced("macro_speed slow", "macro_speed slow now")},
       {"a space after the value", replaced("precision 13", "precision 13 ")},
       {"a space before the name", replaced("precision 13", " precision 13")},
-      {"carriage returns", replaced("complex no\n", "complex no\r\n")},
+      {"a carriage return inside a line", replaced("complex no\n", "complex\rno\n")},
+      {"two carriage returns", replaced("complex no\n", "complex no\r\r\n")},
+      {"a blank line before the last", replaced("macro_speed slow\n", "macro_speed slow\n\n")},
+      {"a blank first line", "\n" + good},
+      {"only blank lines", "\n\r\n \n"},
+      {"blank lines, the last cut short", good + "\n "},
       {"a NUL", replaced("precision 13", std::string("precision 1\0", 12))},
   };
   for (const auto& [what, text] : damages) EXPECT_FALSE(parse_session(text)) << what;
+}
+
+// Line ends and blank last lines as macro and stack files take them, as an
+// editor elsewhere may leave them: the session reads back the same.
+TEST(SessionFormat, ReadsCrLfAndBlankLastLines) {
+  const std::string good = format_session(sample());
+  auto crlf = [](std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+      text.insert(at, 1, '\r');
+    return text;
+  };
+  const std::vector<std::pair<std::string, std::string>> forms = {
+      {"CR LF line ends", crlf(good)},
+      {"a blank last line", good + "\n"},
+      {"blank last lines, one of blanks and tabs", good + "\n \t\n\n"},
+      {"CR LF and a blank last line", crlf(good) + "\r\n"},
+      {"one line in CR LF", good.substr(0, good.find('\n')) + "\r" + good.substr(good.find('\n'))},
+  };
+  for (const auto& [what, text] : forms) {
+    const std::optional<SessionRecord> back = parse_session(text);
+    ASSERT_TRUE(back) << what;
+    EXPECT_EQ(format_session(*back), good) << what;
+  }
 }
 
 class SessionFile : public ::testing::Test {
@@ -186,7 +214,8 @@ TEST(SessionPath, FollowsXdgStateHomeThenHome) {
   for (const Case& c : cases) {
     set("XDG_STATE_HOME", c.xdg);
     set("HOME", c.home);
-    EXPECT_EQ(default_session_path(), c.path) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    EXPECT_EQ(default_session_path(), c.path)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
   set("XDG_STATE_HOME", saved_xdg ? xdg_before.c_str() : nullptr);
   set("HOME", saved_home ? home_before.c_str() : nullptr);
