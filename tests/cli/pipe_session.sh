@@ -220,16 +220,35 @@ x_is "a folder" '(7, 0) = 7 @ 0 degrees'
 compgen -G 'folder.*' >/dev/null && fail "left beside the folder: $(ls -d folder.*)"
 echo "ok: a session that cannot be read is left alone"
 
-# --- A session that cannot be written: a link to a file in a folder that is
-# not there (the folders made are those of the name given, not the link's).
-ln -s "$work/nowhere/session" link
+# --- A session that cannot be written, here at the file-size limit: said at
+# q and at the end of the input, and the old session stays whole. The output
+# goes through cat, since the limit is for the program's files only.
+cp first s
 for keys in '7\r' '7\rq\r'; do
-  run_ok "write failure, keys '$keys'" "$keys" --session=link
-  err_is "write failure, keys '$keys'" 'The session file "link" could not be written.'
-  screen_has "write failure, keys '$keys'" '(7, 0) = 7 @ 0 degrees'
-  [ -e nowhere ] && fail "write failure, keys '$keys': the folder of the link's file was made"
+  printf "$keys" | (ulimit -f 0 && exec timeout 20 "$program" --session=s 2>&1) | cat >both.txt
+  err=$(grep '^pelmora: ' both.txt)
+  out=$(grep -v '^pelmora: ' both.txt)
+  err_is "write failure, keys '$keys'" 'The session file "s" could not be written.'
+  screen_has "write failure, keys '$keys'" '7e+00'
+  cmp -s first s || fail "write failure, keys '$keys': the session file became
+$(cat s)"
 done
 echo "ok: a session that cannot be written is reported"
+
+# --- A session whose lock file cannot be made, here a link to a file in a
+# folder that is not there (the folders made are those of the name given,
+# not the link's): said at start and again at the end, and nothing written.
+ln -s "$work/nowhere/session" link
+for keys in '7\r' '7\rq\r'; do
+  run_ok "no lock, keys '$keys'" "$keys" --session=link
+  [ "$err" = "pelmora: The session file \"link\" cannot be locked (\"$work/nowhere/session.lock\": No such file or directory); this run will not write the session.
+pelmora: The session file \"link\" could not be locked; this run did not write the session." ] \
+    || fail "no lock, keys '$keys': standard error is
+$err"
+  screen_has "no lock, keys '$keys'" '(7, 0) = 7 @ 0 degrees'
+  [ -e nowhere ] && fail "no lock, keys '$keys': the folder of the link's file was made"
+done
+echo "ok: a session that cannot be locked is not written, and the run says so"
 
 # --- SIGTERM and SIGHUP while the program waits on a pipe that stays open,
 # and SIGTERM while a macro plays fast: the session holds where the run was,

@@ -172,13 +172,36 @@ TEST_F(SessionFile, ADamagedFileIsMovedAsideUnderANameNoFileHas) {
   put(path, "first damage\n");
   SessionFileRead read = read_session_file(path);
   EXPECT_EQ(read.outcome, SessionRead::kDamaged);
-  EXPECT_EQ(read.kept_as, path + ".damaged");
+  EXPECT_EQ(read.kept.how, KeptHow::kMoved);
+  EXPECT_EQ(read.kept.name, path + ".damaged");
   put(path, "second damage\n");
   read = read_session_file(path);
-  EXPECT_EQ(read.kept_as, path + ".damaged.2");
+  EXPECT_EQ(read.kept.how, KeptHow::kMoved);
+  EXPECT_EQ(read.kept.name, path + ".damaged.2");
   EXPECT_EQ(text_of(path + ".damaged"), "first damage\n");
   EXPECT_EQ(text_of(path + ".damaged.2"), "second damage\n");
   EXPECT_NE(::access(path.c_str(), F_OK), 0) << "the name is free for this run's session";
+}
+
+// Written in place, a kill between the new text and the cut of the old tail
+// would leave a mix; a new file renamed over the old one leaves either whole.
+TEST_F(SessionFile, AFileWithOtherLinksIsReplacedAndTheLinksKeepTheOldText) {
+  const std::string path = folder_ + "/session";
+  const std::string backup = folder_ + "/backup";
+  SessionRecord old = sample();
+  old.values.memory.set(7, {1, 2});
+  ASSERT_TRUE(write_session_file(path, old));
+  ASSERT_EQ(::link(path.c_str(), backup.c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  ASSERT_TRUE(write_session_file(path, sample()));
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_nlink, 1u);
+  EXPECT_EQ(text_of(path), format_session(sample()));
+  EXPECT_EQ(text_of(backup), format_session(old));
 }
 
 TEST_F(SessionFile, AnUnreadableFileIsLeftAlone) {
@@ -186,7 +209,7 @@ TEST_F(SessionFile, AnUnreadableFileIsLeftAlone) {
   ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
   const SessionFileRead read = read_session_file(path);
   EXPECT_EQ(read.outcome, SessionRead::kUnreadable);
-  EXPECT_TRUE(read.kept_as.empty());
+  EXPECT_TRUE(read.kept.name.empty());
   struct stat st {};
   EXPECT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
