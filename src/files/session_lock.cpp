@@ -25,8 +25,8 @@ struct flock whole_file(short type) {
 }
 
 bool names_this_file(const std::string& path, int fd) {
-  struct stat named {
-  }, held{};
+  struct stat named {};
+  struct stat held {};
   return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &held) == 0 && named.st_dev == held.st_dev &&
          named.st_ino == held.st_ino;
 }
@@ -50,35 +50,37 @@ SessionLockState SessionLock::take(const std::string& session_path) {
   holder_ = 0;
   reason_.clear();
   path_ = link_target(session_path).value_or(session_path) + ".lock";
+  int error = EAGAIN;  // what is told when every try found the file gone
   for (int attempt = 0; attempt < kMostTries; ++attempt) {
     const int fd = open_lock_file(path_);
-    if (fd < 0) break;
+    if (fd < 0) {
+      error = errno;
+      break;
+    }
     if (!is_regular(fd)) {
       ::close(fd);
       return failed("not a regular file");
     }
     struct flock lock = whole_file(F_WRLCK);
-    if (::fcntl(fd, F_SETLK, &lock) != 0) {
-      const int error = errno;
-      struct flock held = whole_file(F_WRLCK);
-      const bool asked = ::fcntl(fd, F_GETLK, &held) == 0;
-      ::close(fd);
-      if (error != EACCES && error != EAGAIN) {
-        errno = error;
-        break;
+    if (::fcntl(fd, F_SETLK, &lock) == 0) {
+      if (names_this_file(path_, fd)) {
+        fd_ = fd;
+        return SessionLockState::kHeld;
       }
-      if (asked && held.l_type == F_UNLCK) continue;  // the holder has just ended
-      holder_ = asked ? held.l_pid : 0;
-      path_.clear();
-      return SessionLockState::kInUse;
+      ::close(fd);
+      continue;
     }
-    if (names_this_file(path_, fd)) {
-      fd_ = fd;
-      return SessionLockState::kHeld;
-    }
+    error = errno;
+    struct flock held = whole_file(F_WRLCK);
+    const bool asked = ::fcntl(fd, F_GETLK, &held) == 0;
     ::close(fd);
+    if (error != EACCES && error != EAGAIN) break;
+    if (asked && held.l_type == F_UNLCK) continue;  // the holder has just ended
+    holder_ = asked ? held.l_pid : 0;
+    path_.clear();
+    return SessionLockState::kInUse;
   }
-  return failed(std::strerror(errno));
+  return failed(std::strerror(error));
 }
 
 SessionLockState SessionLock::failed(std::string_view why) {
@@ -90,8 +92,8 @@ SessionLockState SessionLock::failed(std::string_view why) {
 
 void SessionLock::release() {
   if (fd_ >= 0) {
-    // Removed while still held, so that no other run takes a lock on a name
-    // that is about to go.
+    // Removed while still held: a run that opened it meanwhile finds, once
+    // it has the lock, that the name is gone, and tries again.
     ::unlink(path_.c_str());
     ::close(fd_);
   }
