@@ -11,8 +11,9 @@ set -euo pipefail
 program=(make g++ cmake ninja-build)
 bench=(libbenchmark-dev)
 # tmux runs the terminal tests; time gives /usr/bin/time, with which
-# cli.large_table_memory measures the sanitizer build's memory.
-test=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev tmux time)
+# cli.large_table_memory measures the sanitizer build's memory; strace kills
+# the program at a chosen system call in cli.session_killed_write.
+test=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev tmux time strace)
 style=(clang-tidy-14 clang-format-14 git)
 deb=(build-essential debhelper lintian)
 

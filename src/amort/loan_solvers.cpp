@@ -1,5 +1,6 @@
 #include "amort/loan_solvers.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,14 @@ constexpr double kSmallestRate = 1e-20;
 constexpr double kConvergence = 1e-12;
 constexpr int kMostCoveringSteps = 16;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// How closely a·r is known: the figures it comes from were typed or solved,
+// and each step rounded them, a few units of their last digit in all; this
+// allows for sixteen.
+constexpr double kRoundingOfFigures = 16 * DBL_EPSILON;
+// Half the last of the six digits the screen shows of the term, as a part of
+// the term, where that part is largest (9.99995 shown as 10).
+constexpr double kTermShownTo = 5e-7;
 
 Solution refuse(std::string_view why) { return Solution{0, why, false}; }
 
@@ -62,6 +71,16 @@ std::string_view zero_start_refusal(double n, double a, RateMode mode) {
 // payments would seem to repay the loan exactly.
 bool is_own_rate_the_apr(const Loan& loan, double loan_less_costs) {
   return !loan.Inconsistent && loan_less_costs == loan.InitialPrincipal;
+}
+
+// The number of payments is −ln(b) / ln(1 + r) with b = 1 − a·r, so an
+// error δ in a·r moves it by δ / (b·ln(1 + r)): a part δ / (b·|ln b|) of it.
+// Where the payments only just exceed the interest, b is as small as the
+// rounding of a·r itself, and a term worked out from it would be that
+// rounding and nothing else (at 100 % a year over 30 years, b is 3e-13 and
+// the term came out 30.0003). Such figures cannot tell the term.
+bool term_lost_in_rounding(double ar, double b) {
+  return kRoundingOfFigures * std::fabs(ar) > kTermShownTo * b * std::fabs(std::log1p(-ar));
 }
 
 struct NewtonResult {
@@ -118,6 +137,7 @@ Solution term_solution(const Loan& loan) {
   double a = loan.InitialPrincipal / loan.Payment;
   double b = 1 - a * r;
   if (b < kSmallestRate) return refuse(kTermRefused);
+  if (term_lost_in_rounding(a * r, b)) return refuse(kNoResult);
   // -ln(b) / ln(1 + r), with b = 1 - a·r, keeping the digits of a tiny r.
   double payments = -std::log1p(-a * r) / std::log1p(r);
   return finite_or_refused(covering_the_loan(loan, &Loan::Nyears, payments / loan.PeriodsPerYear, kInfinity));

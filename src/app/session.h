@@ -3,13 +3,17 @@
 // Restored at start for what the command line does not set, written at every
 // end of the run: q, the end of piped input, a hang-up, SIGHUP and SIGTERM
 // (which then wait for the session to be written; see console/end_signals).
+// One run owns a session at a time (files/session_lock): a second run on it
+// restores it, says that it is in use, and writes nothing.
 
 #include <string>
 #include <string_view>
 
 #include "macros/macro_table.h"
 
-// What the command line sets itself, which the session then leaves alone.
+// What the command line did set, which the session then leaves alone. An
+// option that set nothing (a -s file that could not be loaded, say) leaves
+// that part to the session.
 struct SetOnCommandLine {
   bool values = false;      // -a or -s
   bool macro_file = false;  // -e or -m
@@ -23,7 +27,8 @@ bool is_session_option(std::string_view argument);
 // file are told on the screen, or on standard error when keys come from a pipe.
 void start_session(std::string_view option, SetOnCommandLine set, MacroTable& table);
 
-// At q: writes the session; a failure is told on the screen.
+// At q: writes the session; a failure, or a session this run does not own,
+// is told on the screen.
 void save_session_at_quit(const MacroTable& table);
 // At any other end: writes the session; a failure waits for finish_session.
 void save_session_at_end(const MacroTable& table);

@@ -41,8 +41,9 @@ bool folder_keeps_others_files(const std::string& target, const struct stat& old
 
 AtomicFileWriter::~AtomicFileWriter() { abort(); }
 
-bool AtomicFileWriter::open(std::string_view name) {
+bool AtomicFileWriter::open(std::string_view name, Replacement replacement) {
   abort();
+  replacement_ = replacement;
   damaged_ = false;
   if (name.empty() || name.find('\0') != std::string_view::npos) return false;
   std::optional<std::string> target = link_target(std::string(name));
@@ -66,6 +67,7 @@ bool AtomicFileWriter::open_target() {
   // made read-only must stay as it is, as it would for a plain write.
   if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return false;
   old_ = st;
+  if (replacement_ == Replacement::kNewFileOnly) return open_temporary(&st);
   if (st.st_nlink > 1 || folder_keeps_others_files(target_, st)) return open_in_place();
   return open_temporary(&st) || open_in_place();
 }

@@ -17,7 +17,10 @@
 // the user may write), and a writable file in a folder that takes no new file
 // or keeps other users' files from being replaced (a sticky folder such as
 // /tmp). A failed in-place write puts the old contents back; damaged() tells
-// when it could not.
+// when it could not. A writer opened with Replacement::kNewFileOnly never
+// writes in place: such a file is replaced by a new one all the same (its
+// other links keep the old text), or not written at all, so that no failure
+// or kill can leave it part new and part old.
 //
 // While a file is written, the file-size limit makes a write fail as a full
 // disk does, instead of ending the program.
@@ -30,6 +33,7 @@
 
 #include "console/file_write_signals.h"
 #include "files/in_place_write.h"
+#include "files/replacement.h"
 #include "files/temporary_file.h"
 
 class AtomicFileWriter {
@@ -41,7 +45,7 @@ class AtomicFileWriter {
 
   // Gets ready to replace the named file; false when it cannot be written
   // (nothing has changed then).
-  bool open(std::string_view name);
+  bool open(std::string_view name, Replacement replacement = Replacement::kInPlaceWhereNeeded);
   // Adds bytes; false once any write has failed.
   bool write(std::string_view bytes);
   // Puts the text in place; true when the whole file was written.
@@ -63,6 +67,7 @@ class AtomicFileWriter {
 
   std::optional<file_write_signals::SizeLimitAsError> size_limit_;
   std::string target_;
+  Replacement replacement_ = Replacement::kInPlaceWhereNeeded;
   struct stat old_ {};  // the file replaced, when there is one
   TemporaryFile temporary_;
   InPlaceWrite in_place_;

@@ -69,9 +69,10 @@ ReadRefusal read_refusal(std::string_view name) { return open_regular_file(name)
 
 bool file_exists(std::string_view name) { return read_refusal(name) == ReadRefusal::kNone; }
 
-WriteOutcome write_file_outcome(std::string_view name, std::string_view content) {
+WriteOutcome write_file_outcome(std::string_view name, std::string_view content, Replacement replacement) {
   AtomicFileWriter writer;
-  if (writer.open(name) && writer.write(content) && writer.commit()) return WriteOutcome::kWritten;
+  if (writer.open(name, replacement) && writer.write(content) && writer.commit())
+    return WriteOutcome::kWritten;
   writer.abort();
   return writer.damaged() ? WriteOutcome::kDamaged : WriteOutcome::kNotWritten;
 }

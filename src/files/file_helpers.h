@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/replacement.h"
+
 // The name from its first character with a code from 33 to 127 on: leading
 // characters with codes 1 to 32 and 128 to 255 are passed over.
 std::string_view skip_leading_blanks(std::string_view name);
@@ -52,7 +54,8 @@ enum class WriteOutcome {
 // Writes content to a temporary file beside the target and renames it over the
 // target, so a failed or interrupted write never destroys the file that was
 // there (see AtomicFileWriter for the cases written in place).
-WriteOutcome write_file_outcome(std::string_view name, std::string_view content);
+WriteOutcome write_file_outcome(std::string_view name, std::string_view content,
+                                Replacement replacement = Replacement::kInPlaceWhereNeeded);
 
 // write_file_outcome, true only when the file was written.
 bool write_file_atomically(std::string_view name, std::string_view content);

@@ -33,32 +33,12 @@ std::optional<std::string> contents(std::FILE* file) {
   }
 }
 
-// The damaged file under a new name beside it, no file of that name being
-// replaced: session.damaged, then session.damaged.2, and so on.
-std::string move_aside(const std::string& path) {
-  for (int n = 1; n <= 100; ++n) {
-    std::string name = path + ".damaged";
-    if (n > 1) name += '.' + std::to_string(n);
-    if (::link(path.c_str(), name.c_str()) == 0) {
-      ::unlink(path.c_str());
-      return name;
-    }
-    if (errno == EEXIST) continue;
-    // A file system without hard links: rename, where nothing has the name.
-    struct stat there {};
-    if (::lstat(name.c_str(), &there) == 0) continue;
-    if (errno == ENOENT && std::rename(path.c_str(), name.c_str()) == 0) return name;
-    return {};
-  }
-  return {};
-}
+}  // namespace
 
-void make_folders_for(const std::string& path) {
+void make_session_folders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
     ::mkdir(path.substr(0, slash).c_str(), 0700);  // one that exists stays as it is
 }
-
-}  // namespace
 
 std::string default_session_path() {
   std::string state = absolute_folder("XDG_STATE_HOME");
@@ -86,13 +66,13 @@ SessionFileRead read_session_file(const std::string& path) {
     read.outcome = SessionRead::kRead;
     return read;
   }
-  file.file.reset();
   read.outcome = SessionRead::kDamaged;
-  read.kept_as = move_aside(path);
+  read.kept = keep_damaged_file(path, ::fileno(file.file.get()));
   return read;
 }
 
 bool write_session_file(const std::string& path, const SessionRecord& session) {
-  make_folders_for(path);
-  return write_file_outcome(path, format_session(session)) == WriteOutcome::kWritten;
+  make_session_folders(path);
+  return write_file_outcome(path, format_session(session), Replacement::kNewFileOnly) ==
+         WriteOutcome::kWritten;
 }

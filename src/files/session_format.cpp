@@ -34,7 +34,8 @@ void add_value_lines(std::string& text, std::string_view tag, const auto& entrie
 }
 
 template <std::size_t N>
-void add_word(std::string& text, std::string_view name, const std::array<std::string_view, N>& words, int index) {
+void add_word(std::string& text, std::string_view name, const std::array<std::string_view, N>& words,
+              int index) {
   text += name;
   text += ' ';
   text += words[static_cast<std::size_t>(index)];
@@ -85,6 +86,26 @@ bool read_word(std::string_view word, const std::array<std::string_view, N>& wor
   return false;
 }
 
+// The lines without their ends, LF or CR LF (a session edited elsewhere may
+// end its lines as a macro or a stack file may); nothing when the last line
+// has no end, as in a file cut short.
+std::optional<std::vector<std::string_view>> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// Blank lines at the end, as an editor may leave them, are no part of the
+// session; anywhere else a blank line damages it.
+bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
 // Reads a session line by line; the first fault ends it.
 class SessionParser {
  public:
@@ -128,13 +149,15 @@ class SessionParser {
     CalcValues& v = session_.values;
     if (name == "stack_size") return first(kStackSize) && read_size(word, v.stack_size, v.stack);
     if (name == "memory_size") return first(kMemorySize) && read_size(word, v.memory_size, v.memory);
-    if (name == "stack_display_size") return first(kStackShown) && read_int(word, 1, kMaxEntries, d.stack_display_size);
+    if (name == "stack_display_size")
+      return first(kStackShown) && read_int(word, 1, kMaxEntries, d.stack_display_size);
     if (name == "precision") return first(kPrecision) && read_int(word, 1, 13, d.precision);
     if (name == "number_format") return first(kFormat) && read_word(word, kNumberFormats, d.number_format);
     if (name == "angle_unit") return first(kAngle) && read_word(word, kAngleUnits, d.angle_mode);
     if (name == "memory_view") return first(kMemoryView) && read_word(word, kMemoryViews, d.mem_display_mode);
     if (name == "complex") return first(kComplex) && read_word(word, kYesNo, d.show_complex);
-    if (name == "macro_speed") return first(kSpeed) && read_word(word, kSpeeds, session_.macro_speed.slow_macros);
+    if (name == "macro_speed")
+      return first(kSpeed) && read_word(word, kSpeeds, session_.macro_speed.slow_macros);
     return false;
   }
 
@@ -192,15 +215,12 @@ std::string format_session(const SessionRecord& s) {
 }
 
 std::optional<SessionRecord> parse_session(std::string_view text) {
-  if (!text.starts_with(kFirstLine) || text.size() == kFirstLine.size() || text[kFirstLine.size()] != '\n')
-    return std::nullopt;
-  text.remove_prefix(kFirstLine.size() + 1);
+  std::optional<std::vector<std::string_view>> lines = lines_of(text);
+  if (!lines) return std::nullopt;
+  while (!lines->empty() && is_blank(lines->back())) lines->pop_back();
+  if (lines->empty() || lines->front() != kFirstLine) return std::nullopt;
   SessionParser parser;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;  // a last line cut short
-    if (!parser.line(text.substr(0, end))) return std::nullopt;
-    text.remove_prefix(end + 1);
-  }
+  for (std::size_t i = 1; i < lines->size(); ++i)
+    if (!parser.line((*lines)[i])) return std::nullopt;
   return parser.finish();
 }

@@ -31,5 +31,6 @@ std::string format_session(const SessionRecord& session);
 
 // The session the text holds, or nothing when it is not a whole session of
 // this version: any line that cannot be read, a size out of range, a setting
-// missing or given twice, an entry outside its array.
+// missing or given twice, an entry outside its array, a last line without its
+// end. Lines may end in CR LF, and blank lines at the end are passed over.
 std::optional<SessionRecord> parse_session(std::string_view text);

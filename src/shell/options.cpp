@@ -18,7 +18,7 @@ namespace {
 struct OptionState {
   bool stack_file_seen = false;
   bool macro_option_used = false;
-  bool sizes_given = false;
+  bool macros_loaded = false;
   std::string_view session_option;  // empty unless --session is given
 };
 
@@ -53,7 +53,7 @@ bool option_sizes(std::string_view value, const OptionState& st) {
 
 void option_macro_file(std::string_view value, bool start_first, OptionState& st, MacroTable& table) {
   if (st.macro_option_used) return;
-  LoadMacroFile(table, value);
+  st.macros_loaded = LoadMacroFileOutcome(table, value) == MacroFileLoad::kLoaded;
   if (start_first) StartMacro(table, table.count > 0 ? table.keys[0] : 0);
   st.macro_option_used = true;
 }
@@ -65,6 +65,10 @@ void option_stack_file(std::string_view value, OptionState& st) {
   st.stack_file_seen = true;
   if (load_stack_memory_file_outcome(calc.values(), value) == StackFileLoad::kSizesUnavailable) free_arrays();
 }
+
+// Only -a and -s make the arrays, and each drops them again when its sizes
+// cannot be had: arrays there mean that an option did set the values.
+bool values_set_by_options() { return calc.stack_size != 0 && calc.memory_size != 0; }
 
 bool allocate_default_arrays() {
   if (calc.stack_size != 0 && calc.memory_size != 0) return true;
@@ -128,7 +132,6 @@ StartDecision process_options(int count, const char* const* arguments, MacroTabl
     switch (arg[1]) {
       case 'a':
       case 'A':
-        st.sizes_given = true;
         if (!option_sizes(value, st)) return StartDecision::kEnd;
         break;
       case 'e':
@@ -141,6 +144,6 @@ StartDecision process_options(int count, const char* const* arguments, MacroTabl
     }
   }
   if (!st.session_option.empty())
-    start_session(st.session_option, {st.sizes_given || st.stack_file_seen, st.macro_option_used}, table);
+    start_session(st.session_option, {values_set_by_options(), st.macros_loaded}, table);
   return allocate_default_arrays() ? StartDecision::kRun : StartDecision::kEnd;
 }

@@ -130,6 +130,22 @@ $(cat s)"
 done
 echo "ok: -a and -s win over the session's values, its settings stay"
 
+# --- An option that sets nothing leaves the session's values: a -s that
+# loads nothing (its message takes one key) and an -a that gives no sizes.
+# The session is restored whole and written back as it was.
+printf 'not a stack file\n' >notstack.stk
+printf '0 5\n' >nosizes.stk
+for option in -snosuch.stk -snotstack.stk -snosizes.stk -a20 -axx:30 '-snosuch.stk -a20:30'; do
+  cp first s
+  # shellcheck disable=SC2086 # the last case is two options
+  run_ok "$option" 'k' $option --session=s
+  screen_has "$option" 'h or ? for help,  q to quit,    Stack Size=12 Mem Size=50  sci(5)'
+  screen_has "$option" '3: 2.5e+00'
+  cmp -s first s || fail "$option: the session file became
+$(cat s)"
+done
+echo "ok: options that set nothing leave the session's values"
+
 # --- Damaged files: each is moved aside under a new name with its bytes, the
 # run starts from the defaults and a fresh session is written.
 # Each case is a command that prints a damaged form of the first run's file.
@@ -145,7 +161,6 @@ cases=(
   "sed 's/^memory 3 4004000000000000 /& /' first"
   "sed 's/^memory 3 4004000000000000/memory 3 400400000000000/' first"
   "sed 's/^memory 3 4004000000000000/memory 3 400400000000000g/' first"
-  "sed 's/\$/\r/' first"
   "head -c -1 first"
   "true"
 )
@@ -172,6 +187,28 @@ for ((i = 2; i <= n; i++)); do
 done
 echo "ok: $n damaged session files moved aside, each under its own name"
 
+# --- Line ends and last lines as an editor elsewhere may leave them read as
+# they do in macro and stack files: the session is restored, nothing is set
+# aside, and it is written back with plain line ends.
+rm -f s.damaged*
+cases=(
+  "sed 's/\$/\r/' first"
+  "cat first; echo"
+  "cat first; printf ' \\t\\n\\n'"
+  "sed 's/\$/\r/' first; printf '\\r\\n'"
+)
+for c in "${cases[@]}"; do
+  eval "$c" >s
+  cmp -s first s && fail "the form ($c) is the file itself"
+  run_ok "form ($c)" '' --session=s
+  [ -z "$err" ] || fail "form ($c): $err"
+  screen_has "form ($c)" '3: 2.5e+00'
+  compgen -G 's.damaged*' >/dev/null && fail "form ($c): set aside as damaged"
+  cmp -s first s || fail "form ($c): the session file became
+$(cat -A s)"
+done
+echo "ok: CR LF line ends and blank last lines read"
+
 # --- A session that is a folder cannot be read: the folder stays as it is
 # and the run writes no session.
 mkdir folder
@@ -183,16 +220,35 @@ x_is "a folder" '(7, 0) = 7 @ 0 degrees'
 compgen -G 'folder.*' >/dev/null && fail "left beside the folder: $(ls -d folder.*)"
 echo "ok: a session that cannot be read is left alone"
 
-# --- A session that cannot be written: a link to a file in a folder that is
-# not there (the folders made are those of the name given, not the link's).
-ln -s "$work/nowhere/session" link
+# --- A session that cannot be written, here at the file-size limit: said at
+# q and at the end of the input, and the old session stays whole. The output
+# goes through cat, since the limit is for the program's files only.
+cp first s
 for keys in '7\r' '7\rq\r'; do
-  run_ok "write failure, keys '$keys'" "$keys" --session=link
-  err_is "write failure, keys '$keys'" 'The session file "link" could not be written.'
-  screen_has "write failure, keys '$keys'" '(7, 0) = 7 @ 0 degrees'
-  [ -e nowhere ] && fail "write failure, keys '$keys': the folder of the link's file was made"
+  printf "$keys" | (ulimit -f 0 && exec timeout 20 "$program" --session=s 2>&1) | cat >both.txt
+  err=$(grep '^pelmora: ' both.txt)
+  out=$(grep -v '^pelmora: ' both.txt)
+  err_is "write failure, keys '$keys'" 'The session file "s" could not be written.'
+  screen_has "write failure, keys '$keys'" '7e+00'
+  cmp -s first s || fail "write failure, keys '$keys': the session file became
+$(cat s)"
 done
 echo "ok: a session that cannot be written is reported"
+
+# --- A session whose lock file cannot be made, here a link to a file in a
+# folder that is not there (the folders made are those of the name given,
+# not the link's): said at start and again at the end, and nothing written.
+ln -s "$work/nowhere/session" link
+for keys in '7\r' '7\rq\r'; do
+  run_ok "no lock, keys '$keys'" "$keys" --session=link
+  [ "$err" = "pelmora: The session file \"link\" cannot be locked (\"$work/nowhere/session.lock\": No such file or directory); this run will not write the session.
+pelmora: The session file \"link\" could not be locked; this run did not write the session." ] \
+    || fail "no lock, keys '$keys': standard error is
+$err"
+  screen_has "no lock, keys '$keys'" '(7, 0) = 7 @ 0 degrees'
+  [ -e nowhere ] && fail "no lock, keys '$keys': the folder of the link's file was made"
+done
+echo "ok: a session that cannot be locked is not written, and the run says so"
 
 # --- SIGTERM and SIGHUP while the program waits on a pipe that stays open,
 # and SIGTERM while a macro plays fast: the session holds where the run was,
@@ -264,6 +320,11 @@ x_is "macros from the session" '(42, 0) = 42 @ 0 degrees'
 run_ok "macros from -m" '\033a' -mother.mac --session=s
 x_is "macros from -m" '(5, 0) = 5 @ 0 degrees'
 grep -qx "macro_file $work/other.mac" s || fail "the session does not name other.mac:
+$(cat s)"
+# -m with a file that loads nothing sets no macros: the session's stay.
+run_ok "macros from a missing -m" '\033a' -mnosuch.mac --session=s
+x_is "macros from a missing -m" '(5, 0) = 5 @ 0 degrees'
+grep -qx "macro_file $work/other.mac" s || fail "a missing -m: the session does not name other.mac:
 $(cat s)"
 rm other.mac
 run_ok "macro file gone" '7\r' --session=s

@@ -28,7 +28,7 @@ SessionRecord sample() {
   s.values.memory_size = 4095;
   s.values.stack.set(0, {-0.0, std::numeric_limits<double>::infinity()});
   s.values.stack.set(1, {from_bits(0x7ff8000000000123), from_bits(0xfff0000000000001)});  // NaN payloads
-  s.values.stack.set(4, {from_bits(1), -from_bits(0x000fffffffffffff)});  // subnormals
+  s.values.stack.set(4, {from_bits(1), -from_bits(0x000fffffffffffff)});                  // subnormals
   s.values.memory.set(4094, {1.0 / 3, -1e308});
   s.settings = {7, AngleMode::kPiUnits, 13, NumberFormat::kEngineering, false, MemDisplayMode::kHidden};
   s.macro_speed.slow_macros = true;
@@ -92,10 +92,38 @@ TEST(SessionFormat, RefusesEveryDamage) {
       {"extra word", replaced("macro_speed slow", "macro_speed slow now")},
       {"a space after the value", replaced("precision 13", "precision 13 ")},
       {"a space before the name", replaced("precision 13", " precision 13")},
-      {"carriage returns", replaced("complex no\n", "complex no\r\n")},
+      {"a carriage return inside a line", replaced("complex no\n", "complex\rno\n")},
+      {"two carriage returns", replaced("complex no\n", "complex no\r\r\n")},
+      {"a blank line before the last", replaced("macro_speed slow\n", "macro_speed slow\n\n")},
+      {"a blank first line", "\n" + good},
+      {"only blank lines", "\n\r\n \n"},
+      {"blank lines, the last cut short", good + "\n "},
       {"a NUL", replaced("precision 13", std::string("precision 1\0", 12))},
   };
   for (const auto& [what, text] : damages) EXPECT_FALSE(parse_session(text)) << what;
+}
+
+// Line ends and blank last lines as macro and stack files take them, as an
+// editor elsewhere may leave them: the session reads back the same.
+TEST(SessionFormat, ReadsCrLfAndBlankLastLines) {
+  const std::string good = format_session(sample());
+  auto crlf = [](std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+      text.insert(at, 1, '\r');
+    return text;
+  };
+  const std::vector<std::pair<std::string, std::string>> forms = {
+      {"CR LF line ends", crlf(good)},
+      {"a blank last line", good + "\n"},
+      {"blank last lines, one of blanks and tabs", good + "\n \t\n\n"},
+      {"CR LF and a blank last line", crlf(good) + "\r\n"},
+      {"one line in CR LF", good.substr(0, good.find('\n')) + "\r" + good.substr(good.find('\n'))},
+  };
+  for (const auto& [what, text] : forms) {
+    const std::optional<SessionRecord> back = parse_session(text);
+    ASSERT_TRUE(back) << what;
+    EXPECT_EQ(format_session(*back), good) << what;
+  }
 }
 
 class SessionFile : public ::testing::Test {
@@ -144,13 +172,36 @@ TEST_F(SessionFile, ADamagedFileIsMovedAsideUnderANameNoFileHas) {
   put(path, "first damage\n");
   SessionFileRead read = read_session_file(path);
   EXPECT_EQ(read.outcome, SessionRead::kDamaged);
-  EXPECT_EQ(read.kept_as, path + ".damaged");
+  EXPECT_EQ(read.kept.how, KeptHow::kMoved);
+  EXPECT_EQ(read.kept.name, path + ".damaged");
   put(path, "second damage\n");
   read = read_session_file(path);
-  EXPECT_EQ(read.kept_as, path + ".damaged.2");
+  EXPECT_EQ(read.kept.how, KeptHow::kMoved);
+  EXPECT_EQ(read.kept.name, path + ".damaged.2");
   EXPECT_EQ(text_of(path + ".damaged"), "first damage\n");
   EXPECT_EQ(text_of(path + ".damaged.2"), "second damage\n");
   EXPECT_NE(::access(path.c_str(), F_OK), 0) << "the name is free for this run's session";
+}
+
+// Written in place, a kill between the new text and the cut of the old tail
+// would leave a mix; a new file renamed over the old one leaves either whole.
+TEST_F(SessionFile, AFileWithOtherLinksIsReplacedAndTheLinksKeepTheOldText) {
+  const std::string path = folder_ + "/session";
+  const std::string backup = folder_ + "/backup";
+  SessionRecord old = sample();
+  old.values.memory.set(7, {1, 2});
+  ASSERT_TRUE(write_session_file(path, old));
+  ASSERT_EQ(::link(path.c_str(), backup.c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  ASSERT_TRUE(write_session_file(path, sample()));
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_nlink, 1u);
+  EXPECT_EQ(text_of(path), format_session(sample()));
+  EXPECT_EQ(text_of(backup), format_session(old));
 }
 
 TEST_F(SessionFile, AnUnreadableFileIsLeftAlone) {
@@ -158,7 +209,7 @@ TEST_F(SessionFile, AnUnreadableFileIsLeftAlone) {
   ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
   const SessionFileRead read = read_session_file(path);
   EXPECT_EQ(read.outcome, SessionRead::kUnreadable);
-  EXPECT_TRUE(read.kept_as.empty());
+  EXPECT_TRUE(read.kept.name.empty());
   struct stat st {};
   EXPECT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -186,7 +237,8 @@ TEST(SessionPath, FollowsXdgStateHomeThenHome) {
   for (const Case& c : cases) {
     set("XDG_STATE_HOME", c.xdg);
     set("HOME", c.home);
-    EXPECT_EQ(default_session_path(), c.path) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    EXPECT_EQ(default_session_path(), c.path)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
   set("XDG_STATE_HOME", saved_xdg ? xdg_before.c_str() : nullptr);
   set("HOME", saved_home ? home_before.c_str() : nullptr);

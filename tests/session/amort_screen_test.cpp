@@ -164,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         Message{"APR for a term of 1e300 years", "T1e300<enter>p", "Too many payments to find the APR"},
         Message{"payment for no term", "T0<enter>p", "Term must be above zero"},
         Message{"a typed overflow", "L1e999<enter>", "Number out of range"},
-        Message{"APR with no payment", "L0<enter>p", "Payment is zero"}));
+        Message{"APR with no payment", "L0<enter>p", "Payment is zero"},
+        // The rate solved for 9,764.26 at the default payment over 30 years
+        // is 122.9 % a year; 1 − a·r is then about 6e-16, within the
+        // rounding of the figures, which cannot tell the term.
+        Message{"term that only rounding would give", "L9764.26<enter>it", "No result for these figures"}));
 
 TEST(AmortScreen, ARefusalChangesNothingAndTheScreenComesBack) {
   Session s;
@@ -173,6 +177,12 @@ TEST(AmortScreen, ARefusalChangesNothingAndTheScreenComesBack) {
   EXPECT_EQ(s.line(3), label("Term ") + "          30    figures are inconsistant");
   EXPECT_EQ(s.line(4), label("Payment(monthly) ") + "    1,000.00");
   EXPECT_EQ(s.line(24), "");
+}
+
+TEST(AmortScreen, ATermTheFiguresCannotTellLeavesTheTermTheyCameFrom) {
+  Session s;
+  run_amort(s, "L9764.26<enter>itx");
+  EXPECT_EQ(s.line(3), label("Term ") + "          30    figures are consistant");
 }
 
 TEST(AmortScreen, AnAprThatCannotBeFoundIsNotShown) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # --session in a terminal: SIGTERM and SIGHUP write the session, restore the
 # terminal and end the program as the signal ends it; so does a pane that is
-# closed under it. A damaged session file and a session that cannot be
-# written at q are told on the screen, and a key goes on.
+# closed under it. A damaged session file, a session that cannot be written
+# at q and a session in use by another run are told on the screen, and a key
+# goes on.
 source "$(dirname "$0")/helpers/tmux_session.bash"
 
 TWELVE='stack 0 4028000000000000 0000000000000000'  # the bits of 12
@@ -59,13 +60,15 @@ tm send-keys -t t clear Enter
 wait_until "the shell prompt" shell_prompt_ready
 echo "damaged file: told on the screen"
 
-# q with a session that cannot be written: a link to a file in a folder that
-# is not there.
-ln -s "$work/nowhere/session" "$work/link"
-launch --session=link
+# q with a session that cannot be written: the file-size limit, set for the
+# program alone after its process id is written.
+tm send-keys -t t "sh -c 'echo \$\$ > $work/pid; ulimit -f 0; exec \"\$0\" --session=full' '$prog'" Enter
+wait_until "the program's screen" alternate_on
+wait_until "the process id" test -s "$work/pid"
+pid=$(cat "$work/pid")
 push_twelve
 quit_program
-wait_until "the message" has_line 'The session file "link" could not be written.'
+wait_until "the message" has_line 'The session file "full" could not be written.'
 wait_until "the request for a key" has_line "Hit any key to continue.."
 alternate_on || fail "the message is not on the program's screen"
 program_ended && fail "the program ended without waiting for a key"
@@ -73,6 +76,36 @@ tm send-keys -t t x
 finish_and_check_terminal
 [ "$exit_status" = 0 ] || fail "write failure: exit status $exit_status"
 echo "write failure at q: told on the screen"
+
+# A session in use by another run (here one that waits on a pipe): told at
+# start and again at q, each with a key to go on; nothing is written.
+mkfifo "$work/held"
+"$prog" --session="$work/session" <"$work/held" >/dev/null 2>&1 &
+holder=$!
+exec 3>"$work/held"
+wait_until "the lock file" test -e "$work/session.lock"
+cp "$work/session" "$work/session.kept"
+launch --session=session
+wait_until "the message at start" shows_wrapped \
+  "The session file \"session\" is in use by process $holder; this run will not write the session."
+wait_until "the request for a key" has_line "Hit any key to continue.."
+tm send-keys -t t x
+wait_until "the calculator" shows "h or ? for help"
+push_twelve
+quit_program
+wait_until "the message at q" shows_wrapped \
+  "The session file \"session\" was in use by process $holder; this run did not write the session."
+wait_until "the request for a key" has_line "Hit any key to continue.."
+program_ended && fail "the program ended without waiting for a key"
+tm send-keys -t t x
+finish_and_check_terminal
+[ "$exit_status" = 0 ] || fail "session in use: exit status $exit_status"
+cmp -s "$work/session.kept" "$work/session" || fail "session in use: the session was written"
+exec 3>&-
+wait "$holder" || fail "the run that held the session: exit code $?"
+tm send-keys -t t clear Enter
+wait_until "the shell prompt" shell_prompt_ready
+echo "session in use: told on the screen at start and at q"
 
 # The pane closed under the program: the terminal hangs up.
 rm -f "$work/session"
