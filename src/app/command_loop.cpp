@@ -74,6 +74,7 @@ bool run_entry_line(LineEnd end, CommandLoopState& state, MacroTable& table) {
   switch (end.kind) {
     case LineEnd::Kind::kMacroKey: StartMacro(table, end.macro_key); return false;
     case LineEnd::Kind::kDropped: return false;
+    case LineEnd::Kind::kInputEnded: state.input_ended = true; return true;
     case LineEnd::Kind::kTyped: break;
   }
   const EntryScan scan = scan_typed_line(state.entry_line);
@@ -95,13 +96,13 @@ bool read_and_run_entry_line(CommandLoopState& state, MacroTable& table) {
 
 }  // namespace
 
-void command_loop(MacroTable& table) {
+LoopEnd command_loop(MacroTable& table) {
   CommandLoopState state;
   start_undo_history();
   for (;;) {
     prepare_pass(state, table);
     const bool ends =
         state.pending_macro_key != 0 ? run_pending_call(state, table) : read_and_run_entry_line(state, table);
-    if (ends) return;
+    if (ends) return state.input_ended ? LoopEnd::kInputEnded : LoopEnd::kQuit;
   }
 }

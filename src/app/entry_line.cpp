@@ -32,6 +32,12 @@ int next_line_key(CommandLoopState& state, MacroTable& table) {
   return key;
 }
 
+// The keys would come from the keyboard, and it has none left: the run ends
+// here as at q, without the unwinding of an EndOfRun.
+bool input_ended_before_line(const CommandLoopState& state, MacroTable& table) {
+  return !state.last_key_from_macro && !MacroRunning(table) && keyboard().input_ended();
+}
+
 // An extended key pressed at the keyboard ends the line with its code, read
 // straight from the keyboard; its first byte played by a macro only empties it.
 LineEnd extended_key_end(std::string& line, MacroTable& table) {
@@ -68,6 +74,7 @@ LineEnd read_entry_line(CommandLoopState& state, MacroTable& table) {
   line.clear();
   for (;;) {
     if (redraw_allowed(table) && !state.screen_unseen) echo_line(start, line);
+    if (line.empty() && input_ended_before_line(state, table)) return {LineEnd::Kind::kInputEnded};
     const int key = next_line_key(state, table);
     if (const std::optional<LineEnd> end = take_key(line, key, table)) return *end;
   }

@@ -18,6 +18,8 @@ struct CommandLoopState {
   // This pass drew nothing, as nobody would see it (app/unseen_frame.h);
   // its line is not echoed either.
   bool screen_unseen = false;
+  // The keyboard's input ended before a line: the loop ends.
+  bool input_ended = false;
 };
 
 // How the editor finished a line.
@@ -26,6 +28,7 @@ struct LineEnd {
     kTyped,     // by Enter, or by an immediate key, the line's last character
     kDropped,   // by ESC or when a macro stops mid-line: the line is empty and does nothing
     kMacroKey,  // by an extended key pressed at the keyboard: the line is empty
+    kInputEnded,  // before its first key, by the end of the input: no key will come
   };
   Kind kind = Kind::kTyped;
   KeyCode macro_key = 0;  // kMacroKey: the key's code

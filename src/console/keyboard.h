@@ -22,6 +22,10 @@ class Keyboard {
   // The program is ending. With keep_text the final screen's text must stay
   // readable afterwards (usage text, start-up failures).
   virtual void finish(bool keep_text) { (void)keep_text; }
+  // True when no key will ever come again (piped input has ended); waits
+  // until that is known. The command loop asks before each line, so that the
+  // usual end of a run is a return, not the unwinding of EndOfRun.
+  virtual bool input_ended() { return false; }
   // A person at a screen reads what the program tells and answers it; false
   // for input from a pipe, where a note goes to standard error instead.
   virtual bool interactive() const { return true; }

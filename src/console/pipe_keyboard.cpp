@@ -66,6 +66,11 @@ std::optional<unsigned char> PipeKeyboard::next_key() {
   return byte;
 }
 
+bool PipeKeyboard::input_ended() {
+  while (keys_.empty() && !at_end_) read_more();
+  return keys_.empty();
+}
+
 int PipeKeyboard::read_byte() {
   std::optional<unsigned char> key = next_key();
   if (!key) throw EndOfRun{true};

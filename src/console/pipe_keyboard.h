@@ -22,6 +22,7 @@ class PipeKeyboard : public Keyboard {
   bool key_waiting() override { return false; }
   void finish(bool keep_text) override;
   bool key_ahead(std::size_t n, unsigned char& byte) const override;
+  bool input_ended() override;
 
   // The next key byte, or nothing at the end of input.
   std::optional<unsigned char> next_key();

@@ -17,7 +17,10 @@ EndOfRun run_program(int count, const char* const* arguments, MacroTable& table)
   }
   try {
     if (process_options(count, arguments, table) == StartDecision::kEnd) return EndOfRun{true};
-    command_loop(table);
+    if (command_loop(table) == LoopEnd::kInputEnded) {
+      save_session_at_end(table);
+      return EndOfRun{true};
+    }
     ConfirmQuitMacros(table);
     save_session_at_quit(table);
   } catch (const EndOfRun& end) {

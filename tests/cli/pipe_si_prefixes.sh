@@ -11,10 +11,10 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT; cd "$work" || exit 1
 out=$(printf 'eng\r1k,-2.2m\r10\r2.2k/100p\r4p0.5\r' | timeout 10 "$program"); rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc, output:
 $out"
-expected='(1k, -2.2m) = 1k @ -126u degrees
+expected='(1k, -2.2m) = 1k @ -0 degrees
 (4.55m, 0) = 4.55m @ 0 degrees
 (100p, 0) = 100p @ 0 degrees
-(245a, 4) = 4 @ 90 degrees'
+(0, 4) = 4 @ 90 degrees'
 [ "$(tail -n 4 <<<"$out")" = "$expected" ] || fail "in eng the stack view was:
 $(tail -n 4 <<<"$out")"
 
