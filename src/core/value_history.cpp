@@ -286,6 +286,11 @@ void ValueHistory::close_step() {
     check_step_reverses(open_from_, end_);
     open_from_ = done_end_ = end_;
     ++steps_done_;
+    // A step of changes leaves the sizes, and so the limit of a step, as
+    // they were: the next step is ready at once.
+    marks_ = ValueChange::kStartsStep | ValueChange::kStartsLine;
+    update_check();
+    return;
   }
   prepare_next_step();
 }
