@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     calc.stack.set(i, Complex{re, im});
   }
   if (!run_math_command(word)) __builtin_trap();
-  if (calc.stack_size != entries || calc.stack.size() != static_cast<size_t>(entries)) __builtin_trap();
+  if (calc.stack_size() != entries || calc.stack.size() != static_cast<size_t>(entries)) __builtin_trap();
   return 0;
 }

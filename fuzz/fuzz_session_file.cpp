@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<SessionRecord> session = parse_session(text);
   if (!session) return 0;
   const CalcValues& v = session->values;
-  require(v.stack_size >= 1 && v.stack_size <= kMaxEntries && v.memory_size >= 1 && v.memory_size <= kMaxEntries);
-  require(v.stack.size() == static_cast<std::size_t>(v.stack_size));
-  require(v.memory.size() == static_cast<std::size_t>(v.memory_size));
+  require(v.stack_size() >= 1 && v.stack_size() <= kMaxEntries && v.memory_size() >= 1 &&
+          v.memory_size() <= kMaxEntries);
+  require(v.stack.size() == static_cast<std::size_t>(v.stack_size()));
+  require(v.memory.size() == static_cast<std::size_t>(v.memory_size()));
   require(session->settings.precision >= 1 && session->settings.precision <= 13);
   const std::string written = format_session(*session);
   const std::optional<SessionRecord> again = parse_session(written);

@@ -39,10 +39,10 @@ void require(bool ok) {
 }
 
 void require_arrays_exist() {
-  require(calc.stack_size >= 1 && calc.stack_size <= kMaxEntries);
-  require(calc.memory_size >= 1 && calc.memory_size <= kMaxEntries);
-  require(calc.stack.size() == static_cast<std::size_t>(calc.stack_size));
-  require(calc.memory.size() == static_cast<std::size_t>(calc.memory_size));
+  require(calc.stack_size() >= 1 && calc.stack_size() <= kMaxEntries);
+  require(calc.memory_size() >= 1 && calc.memory_size() <= kMaxEntries);
+  require(calc.stack.size() == static_cast<std::size_t>(calc.stack_size()));
+  require(calc.memory.size() == static_cast<std::size_t>(calc.memory_size()));
 }
 
 StackFileLoad load_scratch() {
@@ -62,15 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   StackFileLoad outcome = load_scratch();
   require_arrays_exist();
   if (outcome != StackFileLoad::kLoaded) {
-    require(calc.stack_size == 10 && calc.memory_size == 100 && calc.stack[0] == Complex(1, 2));
+    require(calc.stack_size() == 10 && calc.memory_size() == 100 && calc.stack[0] == Complex(1, 2));
     return 0;
   }
 
   // What was loaded saves and loads again to the same sizes.
-  int stack_size = calc.stack_size, memory_size = calc.memory_size;
+  int stack_size = calc.stack_size(), memory_size = calc.memory_size();
   std::string text = format_stack_memory_file(calc.stack, calc.memory);
   write_scratch(text.data(), text.size());
   require(load_scratch() == StackFileLoad::kLoaded);
-  require(calc.stack_size == stack_size && calc.memory_size == memory_size);
+  require(calc.stack_size() == stack_size && calc.memory_size() == memory_size);
   return 0;
 }

@@ -57,7 +57,7 @@ bool equal_ignoring_case(std::string_view text, std::string_view word) {
 void push_real(double v) { stack_push({v, 0.0}); }
 
 void exchange_x_y() {
-  if (calc.stack_size < 2) return;  // no y to exchange with
+  if (calc.stack_size() < 2) return;  // no y to exchange with
   const Complex x = calc.stack[0];
   calc.stack.set(0, calc.stack[1]);
   calc.stack.set(1, x);
@@ -104,7 +104,7 @@ constexpr Command kCommands[] = {
     act("setstacksize", Group::kStack, "Make the stack as long as the real part of x says, then drop x",
         [](MacroTable&) { set_stack_size_from_x(); }),
     act("getstacksize", Group::kStack, "Push the number of stack entries",
-        [](MacroTable&) { push_real(calc.stack_size); }),
+        [](MacroTable&) { push_real(calc.stack_size()); }),
     act("undo", Group::kStack,
         "Put the stack and the memory back as they were before the last step that changed them",
         [](MacroTable&) { undo_step(); })
@@ -233,9 +233,9 @@ constexpr Command kCommands[] = {
     act("getstackdisplaysize", Group::kDisplay, "Push the number of stack entries shown",
         [](MacroTable&) { push_real(calc.stack_display_size); }),
     act("h", Group::kDisplay, "Open the help browser",
-        [](MacroTable&) { show_help_browser(calc.memory_size); }),
+        [](MacroTable&) { show_help_browser(calc.memory_size()); }),
     act("?", Group::kDisplay, "Open the help browser",
-        [](MacroTable&) { show_help_browser(calc.memory_size); }),
+        [](MacroTable&) { show_help_browser(calc.memory_size()); }),
     act("phasor", Group::kDisplay,
         "Draw the stack entries shown as phasors from one origin, until a key is hit",
         [](MacroTable&) { show_phasor_diagram(shown_stack_entries(calc), number_style(calc)); })
@@ -250,7 +250,7 @@ constexpr Command kCommands[] = {
     act("setmemorysize", Group::kMemory, "Make the memory as long as the real part of x says, then drop x",
         [](MacroTable&) { set_memory_size_from_x(); }),
     act("getmemorysize", Group::kMemory, "Push the number of memory registers",
-        [](MacroTable&) { push_real(calc.memory_size); }),
+        [](MacroTable&) { push_real(calc.memory_size()); }),
 
     act("fastmacro", Group::kMacros, "Play macros fast: the screen is drawn when they end",
         [](MacroTable&) { calc.slow_macros = false; }),
@@ -382,7 +382,7 @@ bool is_quiet_command(std::string_view text) {
 std::optional<MathOutcome> run_math_command(std::string_view word) {
   const Command* command = find_command(word);
   if (command == nullptr || command->action.computation() == nullptr) return std::nullopt;
-  if (calc.stack_size < 1) return MathOutcome::kDone;  // without a stack there is nothing to act on
+  if (calc.stack_size() < 1) return MathOutcome::kDone;  // without a stack there is nothing to act on
   return command->action.computation()();
 }
 

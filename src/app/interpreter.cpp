@@ -31,7 +31,7 @@ void report_out_of_memory() { tell_and_wait({"\nNot enough memory to finish the 
 }  // namespace
 
 void interpret_command(std::string_view text, MacroTable& table) {
-  if (calc.stack_size < 1 || calc.memory_size < 1) return;  // no arrays: nothing to act on
+  if (calc.stack_size() < 1 || calc.memory_size() < 1) return;  // no arrays: nothing to act on
   try {
     run_command(text, table);
   } catch (const std::bad_alloc&) {

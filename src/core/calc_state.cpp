@@ -24,7 +24,7 @@ namespace {
 // The register number of a >n or <n entry, if it names a register.
 bool register_number(std::string_view text, int& n) {
   IntScanResult r = scan_int(text, 1);
-  if (!r.ok || r.value < 0 || r.value >= calc.memory_size) return false;
+  if (!r.ok || r.value < 0 || r.value >= calc.memory_size()) return false;
   n = static_cast<int>(r.value);
   return true;
 }
@@ -34,24 +34,22 @@ bool register_number(std::string_view text, int& n) {
 bool resize_stack(int n) {
   if (n < 1 || n > kMaxEntries) return false;
   calc.stack.resize(static_cast<std::size_t>(n));
-  calc.stack_size = n;
   return true;
 }
 bool resize_memory(int n) {
   if (n < 1 || n > kMaxEntries) return false;
   calc.memory.resize(static_cast<std::size_t>(n));
-  calc.memory_size = n;
   return true;
 }
 
 void settle_stack_display_size() {
   // Lowered to 0 it would be outside its range once a stack exists again.
-  if (calc.stack_size < 1) return;
-  calc.stack_display_size = std::min(calc.stack_display_size, calc.stack_size);
+  if (calc.stack_size() < 1) return;
+  calc.stack_display_size = std::min(calc.stack_display_size, calc.stack_size());
 }
 
 int integer_from_x() {
-  double re = calc.stack_size > 0 ? stack_x().real() : 0.0;
+  double re = calc.stack_size() > 0 ? stack_x().real() : 0.0;
   if (std::isnan(re)) return 0;
   if (re <= -32768.0) return -32768;
   if (re >= 32767.0) return 32767;
@@ -80,14 +78,10 @@ bool allocate_arrays(int stack_entries, int memory_registers) {
   if (array_size_refusal(stack_entries, memory_registers)) return false;
   calc.stack.assign(static_cast<std::size_t>(stack_entries), Complex{});
   calc.memory.assign(static_cast<std::size_t>(memory_registers), Complex{});
-  calc.stack_size = stack_entries;
-  calc.memory_size = memory_registers;
   return true;
 }
 
 void free_arrays() {
   calc.stack.release();
   calc.memory.release();
-  calc.stack_size = 0;
-  calc.memory_size = 0;
 }

@@ -4,8 +4,7 @@
 
 bool same_bits(const CalcValues& a, const CalcValues& b) {
   auto same = [](Complex x, Complex y) { return same_bits(x, y); };
-  return a.stack_size == b.stack_size && a.memory_size == b.memory_size &&
-         std::equal(a.stack.begin(), a.stack.end(), b.stack.begin(), b.stack.end(), same) &&
+  return std::equal(a.stack.begin(), a.stack.end(), b.stack.begin(), b.stack.end(), same) &&
          std::equal(a.memory.begin(), a.memory.end(), b.memory.begin(), b.memory.end(), same);
 }
 

@@ -19,8 +19,11 @@ struct CalcValues {
   // Entry 0 is x, entry 1 y, entry 2 z. Always full: empty entries hold (0, 0).
   ComplexStack stack;
   MemoryRegisters memory;
-  int stack_size = 0;   // 0 while no stack exists
-  int memory_size = 0;  // 0 while no memory exists
+
+  // The sizes are what the arrays hold, so they cannot drift apart from them:
+  // 0 while no stack or no memory exists.
+  int stack_size() const { return static_cast<int>(stack.size()); }
+  int memory_size() const { return static_cast<int>(memory.size()); }
 
   friend bool operator==(const CalcValues&, const CalcValues&) = default;
 };

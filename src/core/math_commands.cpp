@@ -15,10 +15,10 @@ namespace {
 
 // Operands above the top of a short stack count as (0, 0); nothing outside
 // the stack is read or written.
-Complex operand(int index) { return index < calc.stack_size ? calc.stack[index] : Complex{}; }
+Complex operand(int index) { return index < calc.stack_size() ? calc.stack[index] : Complex{}; }
 
 void set_entry(int index, Complex v) {
-  if (index < calc.stack_size) calc.stack.set(static_cast<std::size_t>(index), v);
+  if (index < calc.stack_size()) calc.stack.set(static_cast<std::size_t>(index), v);
 }
 
 void replace_x(Complex v) { set_entry(0, v); }

@@ -101,9 +101,7 @@ int next_candidate(const Complex* memory, int i, int registers) {
   return i;
 }
 
-int register_count(const CalcValues& values) {
-  return std::min(values.memory_size, static_cast<int>(values.memory.size()));
-}
+int register_count(const CalcValues& values) { return values.memory_size(); }
 
 }  // namespace
 

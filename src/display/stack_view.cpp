@@ -16,8 +16,8 @@ void show_entries(const CalcValues& values, const DisplaySettings& settings, int
 }  // namespace
 
 int entries_shown(const CalcValues& values, const DisplaySettings& settings) {
-  if (values.stack_size < 1) return 0;
-  return std::min({settings.stack_display_size, values.stack_size, static_cast<int>(values.stack.size())});
+  if (values.stack_size() < 1) return 0;
+  return std::min(settings.stack_display_size, values.stack_size());
 }
 
 void show_stack_view(const CalcValues& values, const DisplaySettings& settings) {

@@ -20,9 +20,9 @@ const char* format_word(NumberFormat number_format) {
 void show_status_line(const CalcValues& values, const DisplaySettings& settings) {
   Screen& s = screen();
   s.write("\nh or ? for help,  q to quit,    Stack Size=");
-  s.write(std::to_string(values.stack_size));
+  s.write(std::to_string(values.stack_size()));
   s.write(" Mem Size=");
-  s.write(std::to_string(values.memory_size));
+  s.write(std::to_string(values.memory_size()));
   s.write("  ");
   s.write(format_word(settings.number_format));
   s.write("(");

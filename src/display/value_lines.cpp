@@ -24,7 +24,7 @@ void show_stack_entry(Complex z, const DisplaySettings& settings) {
 }
 
 void show_one_memory(int i, const CalcValues& values, const DisplaySettings& settings) {
-  if (i < 0 || i >= values.memory_size || static_cast<std::size_t>(i) >= values.memory.size()) return;
+  if (i < 0 || i >= values.memory_size()) return;
   const Complex z = values.memory[static_cast<std::size_t>(i)];
   if (!settings.show_complex) {
     screen().write(format_number(z.real(), settings));

@@ -147,8 +147,8 @@ class SessionParser {
   bool setting(std::string_view name, std::string_view word) {
     DisplaySettings& d = session_.settings;
     CalcValues& v = session_.values;
-    if (name == "stack_size") return first(kStackSize) && read_size(word, v.stack_size, v.stack);
-    if (name == "memory_size") return first(kMemorySize) && read_size(word, v.memory_size, v.memory);
+    if (name == "stack_size") return first(kStackSize) && read_size(word, v.stack);
+    if (name == "memory_size") return first(kMemorySize) && read_size(word, v.memory);
     if (name == "stack_display_size")
       return first(kStackShown) && read_int(word, 1, kMaxEntries, d.stack_display_size);
     if (name == "precision") return first(kPrecision) && read_int(word, 1, 13, d.precision);
@@ -163,7 +163,8 @@ class SessionParser {
 
   // A size makes its array, so that the values that follow have their place.
   template <typename Array>
-  static bool read_size(std::string_view word, int& size, Array& array) {
+  static bool read_size(std::string_view word, Array& array) {
+    int size = 0;
     if (!read_int(word, 1, kMaxEntries, size)) return false;
     array.assign(static_cast<std::size_t>(size), Complex{});
     return true;
@@ -197,8 +198,8 @@ std::string format_session(const SessionRecord& s) {
   const DisplaySettings& d = s.settings;
   std::string text(kFirstLine);
   text += '\n';
-  text += "stack_size " + std::to_string(s.values.stack_size) + '\n';
-  text += "memory_size " + std::to_string(s.values.memory_size) + '\n';
+  text += "stack_size " + std::to_string(s.values.stack_size()) + '\n';
+  text += "memory_size " + std::to_string(s.values.memory_size()) + '\n';
   text += "stack_display_size " + std::to_string(d.stack_display_size) + '\n';
   add_word(text, "number_format", kNumberFormats, static_cast<int>(d.number_format));
   text += "precision " + std::to_string(d.precision) + '\n';

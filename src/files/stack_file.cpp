@@ -87,7 +87,7 @@ StackFileLoad load_stack_memory_file_outcome(CalcValues& values, std::string_vie
     show_sizes_unavailable(name, *sizes);
     return StackFileLoad::kSizesUnavailable;
   }
-  values = values_of_records(*sizes, std::move(records));
+  values = values_of_records(std::move(records));
   return StackFileLoad::kLoaded;
 }
 

@@ -45,12 +45,10 @@ StackFileRecords read_stack_file_records(LineReader& lines, ArraySizes sizes) {
   return records;
 }
 
-CalcValues values_of_records(ArraySizes sizes, StackFileRecords records) {
+CalcValues values_of_records(StackFileRecords records) {
   CalcValues values;
   values.stack.assign(records.stack.size(), Complex{});
   for (std::size_t i = 0; i < records.stack.size(); ++i) values.stack.set(i, records.stack[i]);
   values.memory.assign(std::move(records.memory));
-  values.stack_size = sizes.stack_entries;
-  values.memory_size = sizes.memory_registers;
   return values;
 }

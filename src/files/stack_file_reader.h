@@ -25,6 +25,6 @@ std::optional<ArraySizes> read_stack_file_header(LineReader& lines);
 // needed; every register and entry not filled by then is (0, 0).
 StackFileRecords read_stack_file_records(LineReader& lines, ArraySizes sizes);
 
-// The values that a file of these sizes and records stands for (the sizes
-// checked already).
-CalcValues values_of_records(ArraySizes sizes, StackFileRecords records);
+// The values that a file's records stand for (its sizes checked already: the
+// records hold as many entries and registers as the sizes say).
+CalcValues values_of_records(StackFileRecords records);

@@ -68,10 +68,10 @@ void option_stack_file(std::string_view value, OptionState& st) {
 
 // Only -a and -s make the arrays, and each drops them again when its sizes
 // cannot be had: arrays there mean that an option did set the values.
-bool values_set_by_options() { return calc.stack_size != 0 && calc.memory_size != 0; }
+bool values_set_by_options() { return calc.stack_size() != 0 && calc.memory_size() != 0; }
 
 bool allocate_default_arrays() {
-  if (calc.stack_size != 0 && calc.memory_size != 0) return true;
+  if (calc.stack_size() != 0 && calc.memory_size() != 0) return true;
   if (allocate_arrays(10, 100)) return true;
   screen().write("XXXCannot allocate enough memory for StackSize:MemSize = 10:100\n");
   return false;

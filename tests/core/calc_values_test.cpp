@@ -18,8 +18,6 @@ CalcValues values_with(std::initializer_list<Complex> stack, std::initializer_li
   std::size_t i = 0;
   for (const Complex& c : stack) v.stack.set(i++, c);
   v.memory.assign(std::vector<Complex>(memory));
-  v.stack_size = static_cast<int>(stack.size());
-  v.memory_size = static_cast<int>(memory.size());
   return v;
 }
 
@@ -45,7 +43,7 @@ TEST(CalcValues, ACopyIsEqualAndIndependent) {
   copy.memory.set(1, {0, 1e-300});
   EXPECT_NE(copy, original);
   copy = original;
-  copy.memory_size = 1;
+  copy.memory.resize(1);
   EXPECT_NE(copy, original) << "the sizes are part of the values";
 }
 
@@ -58,7 +56,7 @@ TEST(CalcValues, SameBitsTellsNaNAndTheSignOfZero) {
   EXPECT_EQ(values_with({{0, 0}}, {{-0.0, 1}}), values_with({{0, 0}}, {{0.0, 1}}));
   EXPECT_FALSE(same_bits(values_with({{0, 0}}, {{-0.0, 1}}), values_with({{0, 0}}, {{0.0, 1}})));
   CalcValues other_size = with_nan;
-  other_size.memory_size = 2;
+  other_size.memory.resize(2);
   EXPECT_FALSE(same_bits(with_nan, other_size));
   EXPECT_FALSE(same_bits(values_with({{1, 0}}, {}), values_with({{1, 0}, {0, 0}}, {})));
 }

@@ -52,7 +52,7 @@ TEST_F(RefusalOutcome, ArraySizesNameTheSizeThatCannotBeHad) {
   EXPECT_EQ(array_size_refusal(10, 0), SizeRefusal::kMemory);
   EXPECT_EQ(array_size_refusal(10, kMaxEntries + 1), SizeRefusal::kMemory);
   EXPECT_FALSE(allocate_arrays(10, 0));
-  EXPECT_EQ(calc.stack_size, 0);
+  EXPECT_EQ(calc.stack_size(), 0);
   EXPECT_EQ(screen_text(), "");
 }
 

@@ -18,8 +18,6 @@ CalcValues values_of(int stack_size, int memory_size) {
   CalcValues v;
   v.stack.assign(static_cast<std::size_t>(stack_size), Complex{});
   v.memory.assign(static_cast<std::size_t>(memory_size), Complex{});
-  v.stack_size = stack_size;
-  v.memory_size = memory_size;
   return v;
 }
 
@@ -39,8 +37,12 @@ void (*const kChanges[])(CalcValues&) = {
     [](CalcValues& v) {
       v.stack.push({kNaN, -0.0});
     },
-    [](CalcValues& v) { v.stack.set(0, {-0.0, kInf}); },
-    [](CalcValues& v) { v.stack.set(0, {0.0, -kInf}); },
+    [](CalcValues& v) {
+      v.stack.set(0, {-0.0, kInf});
+    },
+    [](CalcValues& v) {
+      v.stack.set(0, {0.0, -kInf});
+    },
     [](CalcValues& v) { v.stack.drop_x(); },
     [](CalcValues& v) { v.stack.drop_y(); },
     [](CalcValues& v) {
@@ -49,19 +51,15 @@ void (*const kChanges[])(CalcValues&) = {
       v.stack.set(1, x);
     },
     [](CalcValues& v) { v.memory.set(3, v.stack[0]); },
-    [](CalcValues& v) { v.memory.set(0, {kNaN, 1}); },
+    [](CalcValues& v) {
+      v.memory.set(0, {kNaN, 1});
+    },
     [](CalcValues& v) {
       v.stack.assign(v.stack.size(), Complex{});
       v.memory.assign(v.memory.size(), Complex{});
     },
-    [](CalcValues& v) {
-      v.stack.resize(v.stack.size() + 3);
-      v.stack_size += 3;
-    },
-    [](CalcValues& v) {
-      v.memory.resize(v.memory.size() - 1);
-      v.memory_size -= 1;
-    },
+    [](CalcValues& v) { v.stack.resize(v.stack.size() + 3); },
+    [](CalcValues& v) { v.memory.resize(v.memory.size() - 1); },
     // Noted changes, then the arrays replaced whole in the same step.
     [](CalcValues& v) {
       v.stack.push({3, 4});
@@ -112,7 +110,7 @@ TEST(ValueHistory, ANewStepEmptiesRedoAndNoChangeIsNoStep) {
   ASSERT_TRUE(h.undo());
   EXPECT_EQ(h.redo_steps(), 1u);
   step(h, v, [](CalcValues&) {});
-  step(h, v, [](CalcValues& w) { w.stack.set(0, w.stack[0]); });  // written, but unchanged
+  step(h, v, [](CalcValues& w) { w.stack.set(0, w.stack[0]); });                   // written, but unchanged
   step(h, v, [](CalcValues& w) { w.memory.assign(w.memory.size(), Complex{}); });  // zeros again
   EXPECT_EQ(h.redo_steps(), 1u);
   EXPECT_EQ(h.undo_steps(), 1u);
@@ -235,8 +233,10 @@ TEST(ValueHistory, ALongStepCostsNoMoreThanACopyOfTheValues) {
   h.end_step();
   const CalcValues after = v;
   EXPECT_EQ(h.undo_steps(), 1u);
-  EXPECT_LE(most, ValueHistory::kRingChanges * sizeof(ValueChange) + sizeof(CalcValues) + 110 * sizeof(Complex));
-  EXPECT_LE(h.bytes(), ValueHistory::kRingChanges * sizeof(ValueChange) + 4 * (sizeof(CalcValues) + 110 * sizeof(Complex)));
+  EXPECT_LE(most,
+            ValueHistory::kRingChanges * sizeof(ValueChange) + sizeof(CalcValues) + 110 * sizeof(Complex));
+  EXPECT_LE(h.bytes(), ValueHistory::kRingChanges * sizeof(ValueChange) +
+                           4 * (sizeof(CalcValues) + 110 * sizeof(Complex)));
   ASSERT_TRUE(h.undo());
   EXPECT_TRUE(same_bits(v, before));
   ASSERT_TRUE(h.redo());

@@ -24,8 +24,6 @@ SessionRecord sample() {
   SessionRecord s;
   s.values.stack.assign(5, Complex{});
   s.values.memory.assign(4095, Complex{});
-  s.values.stack_size = 5;
-  s.values.memory_size = 4095;
   s.values.stack.set(0, {-0.0, std::numeric_limits<double>::infinity()});
   s.values.stack.set(1, {from_bits(0x7ff8000000000123), from_bits(0xfff0000000000001)});  // NaN payloads
   s.values.stack.set(4, {from_bits(1), -from_bits(0x000fffffffffffff)});                  // subnormals
@@ -55,7 +53,6 @@ TEST(SessionFormat, NoMacroFileAndTheDefaultSettingsReadBack) {
   SessionRecord s;
   s.values.stack.assign(1, Complex{});
   s.values.memory.assign(1, Complex{});
-  s.values.stack_size = s.values.memory_size = 1;
   const std::optional<SessionRecord> back = parse_session(format_session(s));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->settings, DisplaySettings{});

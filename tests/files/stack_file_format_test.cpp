@@ -133,8 +133,6 @@ TEST(FormatFile, ValuesWrittenAndReadBackAreEqual) {
   values.stack.push({1.25, -3});  // x away from the ring's first slot
   values.stack.set(2, {-6.02214076e23, 1e-100});
   values.memory.assign({{0, 0}, {2.5, 0.125}, {kInf, -kInf}, {0, 0}});
-  values.stack_size = 3;
-  values.memory_size = 4;
   const std::string text = format_stack_memory_file(values);
   EXPECT_EQ(text, format_stack_memory_file(values.stack.values(), values.memory));
 
@@ -145,7 +143,7 @@ TEST(FormatFile, ValuesWrittenAndReadBackAreEqual) {
   LineReader lines(file.get());
   const std::optional<ArraySizes> sizes = read_stack_file_header(lines);
   ASSERT_TRUE(sizes.has_value());
-  EXPECT_EQ(values_of_records(*sizes, read_stack_file_records(lines, *sizes)), values);
+  EXPECT_EQ(values_of_records(read_stack_file_records(lines, *sizes)), values);
 }
 
 }  // namespace

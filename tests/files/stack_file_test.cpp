@@ -65,8 +65,8 @@ TEST_F(StackFile, RoundTripKeepsSizesAndNineSignificantDigits) {
 
   arrays(3, 4, {9, 9});
   ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
-  ASSERT_EQ(calc.stack_size, 10);
-  ASSERT_EQ(calc.memory_size, 100);
+  ASSERT_EQ(calc.stack_size(), 10);
+  ASSERT_EQ(calc.memory_size(), 100);
   ASSERT_EQ(calc.stack.size(), 10u);
   ASSERT_EQ(calc.memory.size(), 100u);
   auto close = [](double got, double want) { return std::abs(got - want) <= 5e-9 * std::abs(want); };
@@ -129,7 +129,7 @@ TEST_F(StackFile, RegistersFromHundredOnFollowTheLetterAndReadBack) {
 
   arrays(10, 100, {});
   ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
-  ASSERT_EQ(calc.memory_size, 150);
+  ASSERT_EQ(calc.memory_size(), 150);
   for (int i = 0; i < 150; ++i) EXPECT_EQ(calc.memory[i], Complex(i + 0.25, -i - 0.5)) << i;
 }
 
@@ -140,8 +140,8 @@ TEST_F(StackFile, SizesComeFromTheHeader) {
   write_bytes("data", text);
   arrays(10, 100, {7, 7});
   ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
-  EXPECT_EQ(calc.stack_size, 5);
-  EXPECT_EQ(calc.memory_size, 20);
+  EXPECT_EQ(calc.stack_size(), 5);
+  EXPECT_EQ(calc.memory_size(), 20);
   EXPECT_EQ(calc.stack.size(), 5u);
   EXPECT_EQ(calc.memory.size(), 20u);
   EXPECT_EQ(calc.memory[19], Complex(19, 1));
@@ -229,8 +229,8 @@ TEST_F(StackFile, HugeLineCountsAsUnreadable) {
   ASSERT_EQ(::truncate("data", 100L * 1024 * 1024), 0);
   arrays(3, 3, {9, 9});
   ASSERT_TRUE(load_stack_memory_file(calc.values(), "data"));
-  EXPECT_EQ(calc.stack_size, 4095);
-  EXPECT_EQ(calc.memory_size, 4095);
+  EXPECT_EQ(calc.stack_size(), 4095);
+  EXPECT_EQ(calc.memory_size(), 4095);
   expect_zero_from(calc.memory, 0, "M");
   expect_zero_from(calc.stack, 0, "S");
 }
@@ -248,8 +248,8 @@ TEST_P(StackFileRefused, KeepsTheArraysAsTheyWere) {
   write_bytes("data", GetParam().text);
   arrays(3, 7, {2, -2});
   EXPECT_EQ(load_stack_memory_file_outcome(calc.values(), "data"), GetParam().outcome);
-  EXPECT_EQ(calc.stack_size, 3);
-  EXPECT_EQ(calc.memory_size, 7);
+  EXPECT_EQ(calc.stack_size(), 3);
+  EXPECT_EQ(calc.memory_size(), 7);
   EXPECT_EQ(calc.stack, std::vector<Complex>(3, Complex(2, -2)));
   EXPECT_EQ(calc.memory, std::vector<Complex>(7, Complex(2, -2)));
 }
@@ -278,8 +278,8 @@ TEST_F(StackFile, MissingFileAndDevicesAreRefused) {
   for (const char* name : {"/dev/zero", "/dev/null", ".", "fifo"}) {
     EXPECT_EQ(load_stack_memory_file_outcome(calc.values(), name), StackFileLoad::kNotStackFile) << name;
   }
-  EXPECT_EQ(calc.stack_size, 3);
-  EXPECT_EQ(calc.memory_size, 7);
+  EXPECT_EQ(calc.stack_size(), 3);
+  EXPECT_EQ(calc.memory_size(), 7);
 }
 
 TEST_F(StackFile, LeadingBlanksAreNotPartOfTheName) {

@@ -96,7 +96,7 @@ TEST(Commands, SetStackSizeKeepsTheLowEntriesAndConsumesX) {
   Session s;
   s.type("7<enter>5<enter>3<enter>setstacksize<enter>");
   s.run();
-  ASSERT_EQ(calc.stack_size, 3);
+  ASSERT_EQ(calc.stack_size(), 3);
   EXPECT_EQ(calc.stack[0], Complex(5, 0));
   EXPECT_EQ(calc.stack[1], Complex(7, 0));
   EXPECT_EQ(calc.stack[2], Complex(0, 0));
@@ -107,7 +107,7 @@ TEST(Commands, ShrinkingAndGrowingTheStackZeroesTheNewEntries) {
   for (int v = 10; v >= 1; --v) s.type(std::to_string(v) + "<enter>");
   s.type("6<enter>setstacksize<enter>10<enter>setstacksize<enter>");
   s.run();
-  ASSERT_EQ(calc.stack_size, 10);
+  ASSERT_EQ(calc.stack_size(), 10);
   // After 6 setstacksize: 1..5 kept below the consumed x; 10 setstacksize consumes 10.
   for (int i = 0; i < 5; ++i) EXPECT_EQ(calc.stack[i], Complex(i + 1, 0)) << i;
   for (int i = 5; i < 10; ++i) EXPECT_EQ(calc.stack[i], Complex(0, 0)) << i;
@@ -129,13 +129,13 @@ TEST(Commands, SizeCommandsRefuseZeroNegativeAndTooLarge) {
     Session s;
     s.type(std::string("42<enter>") + c.value + "<enter>setstacksize<enter>");
     s.run();
-    EXPECT_EQ(calc.stack_size, c.stack_size) << c.value;
+    EXPECT_EQ(calc.stack_size(), c.stack_size) << c.value;
     EXPECT_EQ(calc.stack[0].real() == 42, c.x_consumed) << c.value;
 
     Session m;
     m.type(std::string("42<enter>") + c.value + "<enter>setmemorysize<enter>");
     m.run();
-    EXPECT_EQ(calc.memory_size, c.stack_size == 4095 ? 4095 : 100) << c.value;
+    EXPECT_EQ(calc.memory_size(), c.stack_size == 4095 ? 4095 : 100) << c.value;
     EXPECT_EQ(calc.stack[0].real() == 42, c.x_consumed) << c.value;
   }
 }
@@ -187,8 +187,8 @@ TEST(Commands, ClearAllKeepsSizesAndSettings) {
   Session s;
   s.type("5<enter>setprecision<enter>20<enter>setstacksize<enter>fix<enter>9<enter>>4<enter>clearall<enter>");
   s.run();
-  EXPECT_EQ(calc.stack_size, 20);
-  EXPECT_EQ(calc.memory_size, 100);
+  EXPECT_EQ(calc.stack_size(), 20);
+  EXPECT_EQ(calc.memory_size(), 100);
   EXPECT_EQ(calc.precision, 5);
   EXPECT_EQ(calc.number_format, NumberFormat::kFixed);
   EXPECT_EQ(calc.memory[4], Complex(0, 0));
@@ -198,7 +198,7 @@ TEST(Commands, StackOfOneEveryConsumerLeavesZero) {
   Session s;
   s.type("1<enter>setstacksize<enter>5<enter>xy<enter>");
   s.run();
-  ASSERT_EQ(calc.stack_size, 1);
+  ASSERT_EQ(calc.stack_size(), 1);
   EXPECT_EQ(calc.stack[0], Complex(5, 0));  // xy has no y to exchange with
   Session t;
   t.type("1<enter>setstacksize<enter>5<enter>down<enter>");

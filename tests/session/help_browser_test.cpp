@@ -135,7 +135,7 @@ TEST(HelpBrowser, StackAndMemoryPageShowsTheCurrentMemorySize) {
   Session s;
   s.type("50<enter>setmemorysize<enter>?s");
   EXPECT_FALSE(s.run());
-  ASSERT_EQ(calc.memory_size, 50);
+  ASSERT_EQ(calc.memory_size(), 50);
   EXPECT_EQ(s.line(1), "HELP STACK AND MEMORY 1/1");
   int found = 0;
   for (int row = 2; row <= 23; ++row) {

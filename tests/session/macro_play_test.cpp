@@ -97,7 +97,7 @@ TEST_P(MacroPlay, LeavesTheStack) {
   s.type(c.keys);
   EXPECT_FALSE(s.run());
   EXPECT_EQ(s.keys_left(), 0u);
-  for (int i = 0; i < calc.stack_size; ++i) {
+  for (int i = 0; i < calc.stack_size(); ++i) {
     const auto index = static_cast<std::size_t>(i);
     Complex expected = index < c.stack.size() ? c.stack[index] : Complex{};
     EXPECT_EQ(calc.stack[index], expected) << "entry " << i;

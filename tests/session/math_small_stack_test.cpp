@@ -29,7 +29,7 @@ TEST_P(SmallStack, MissingOperandsCountAsZero) {
   Session s({c.size_option});
   s.type(c.keys);
   s.run();
-  ASSERT_EQ(calc.stack_size, static_cast<int>(c.stack.size()));
+  ASSERT_EQ(calc.stack_size(), static_cast<int>(c.stack.size()));
   EXPECT_EQ(calc.stack, c.stack);
   EXPECT_EQ(s.line(14) == "        OPERATION IGNORED", c.refused);
 }

@@ -37,8 +37,8 @@ TEST(Options, SizesFollowTheLastValidOption) {
   for (const SizeCase& c : cases) {
     Session s(c.options);
     s.run();
-    EXPECT_EQ(calc.stack_size, c.stack_size) << ::testing::PrintToString(c.options);
-    EXPECT_EQ(calc.memory_size, c.memory_size) << ::testing::PrintToString(c.options);
+    EXPECT_EQ(calc.stack_size(), c.stack_size) << ::testing::PrintToString(c.options);
+    EXPECT_EQ(calc.memory_size(), c.memory_size) << ::testing::PrintToString(c.options);
     for (const Complex& v : calc.stack) EXPECT_EQ(v, Complex(0, 0));
     for (const Complex& v : calc.memory) EXPECT_EQ(v, Complex(0, 0));
   }

@@ -97,7 +97,7 @@ TEST(StackView, DisplaySizeIsLoweredToTheStackSizeAndStaysLowered) {
 
   s.type("10<enter>setstacksize<enter>");
   s.run_loop();
-  EXPECT_EQ(calc.stack_size, 10);
+  EXPECT_EQ(calc.stack_size(), 10);
   EXPECT_EQ(calc.stack_display_size, 2);
   EXPECT_EQ(s.line(7), "");
 

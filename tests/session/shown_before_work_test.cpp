@@ -42,7 +42,7 @@ const WorkCase kCases[] = {
     {"saving the stack", [](Session&) {}, "5<enter>>>data<enter>", ">>data",
      [](Session&) { return fs::exists("data"); }},
     {"loading the stack", [](Session&) { write_bytes("data", five_entry_stack_file()); }, "<<data<enter>",
-     "<<data", [](Session&) { return calc.stack_size == 5; }},
+     "<<data", [](Session&) { return calc.stack_size() == 5; }},
     {"loading macros",
      [](Session& s) {
        write_bytes("m.mac", "f1 1;\n\nf2 2;\n");

@@ -83,8 +83,8 @@ TEST_F(StackFileCommand, RoundTripThroughTheLoopWithRegistersFromHundredOn) {
   s.type("1.25,-2<enter>>120<enter>7<enter>>>data<enter>clearall<enter>setmemorysize<enter>");
   s.type("<<data<enter>");
   s.run();
-  EXPECT_EQ(calc.stack_size, 3);
-  EXPECT_EQ(calc.memory_size, 150);
+  EXPECT_EQ(calc.stack_size(), 3);
+  EXPECT_EQ(calc.memory_size(), 150);
   EXPECT_EQ(calc.memory[120], Complex(1.25, -2));
   EXPECT_EQ(calc.stack[0], Complex(7, 0));
   EXPECT_EQ(calc.stack[1], Complex(1.25, -2));
@@ -98,8 +98,8 @@ TEST_F(StackFileCommand, LoadSkipsBlanksBeforeTheNameAndTakesTheFilesSizes) {
   Session s;
   s.type("<<  data<enter>");
   s.run();
-  EXPECT_EQ(calc.stack_size, 5);
-  EXPECT_EQ(calc.memory_size, 20);
+  EXPECT_EQ(calc.stack_size(), 5);
+  EXPECT_EQ(calc.memory_size(), 20);
   EXPECT_EQ(calc.memory[19], Complex(19, 1));
   EXPECT_EQ(calc.stack[0], Complex(0, 2));
   EXPECT_EQ(calc.stack[4], Complex(-4, 2));
@@ -159,8 +159,8 @@ TEST_P(StackFileMessage, OneKeyAndTheCalculatorIsAsBefore) {
   s.run();
   EXPECT_EQ(fs::is_directory("folder"), c.folder);
   EXPECT_EQ(fs::is_fifo("fifo"), c.fifo);
-  EXPECT_EQ(calc.stack_size, 10);
-  EXPECT_EQ(calc.memory_size, 100);
+  EXPECT_EQ(calc.stack_size(), 10);
+  EXPECT_EQ(calc.memory_size(), 100);
   EXPECT_EQ(calc.stack[0], Complex(9, 0));
   EXPECT_EQ(calc.stack[1], Complex(4, 0));
   EXPECT_EQ(calc.memory[3], Complex(4, 0));

@@ -34,8 +34,8 @@ TEST_F(StackFileRoundTrip, TheNextRunStartsWithTheSavedStackAndMemory) {
   Session s({"-skeep"});
   s.type("+");
   EXPECT_FALSE(s.run());
-  ASSERT_EQ(calc.stack_size, 7);
-  ASSERT_EQ(calc.memory_size, 100);
+  ASSERT_EQ(calc.stack_size(), 7);
+  ASSERT_EQ(calc.memory_size(), 100);
   EXPECT_EQ(calc.memory[3], Complex(1.5, -2));
   // x + y, the values as saved.
   EXPECT_EQ(calc.stack[0], Complex(9, 0.25));
@@ -60,7 +60,7 @@ TEST_F(StackFileRoundTrip, AFileLoadedByAMacroChangesTheSizesUnderIt) {
   add_macro(s.table(), "f1", "1;2;3;<<keep;+getstacksize;");
   s.type("<f1>");
   EXPECT_FALSE(s.run());
-  EXPECT_EQ(calc.stack_size, 7);
+  EXPECT_EQ(calc.stack_size(), 7);
   EXPECT_EQ(calc.stack[0], Complex(7, 0));
   EXPECT_EQ(calc.stack[1], Complex(9, 0.25));
 }

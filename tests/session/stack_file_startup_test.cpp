@@ -45,8 +45,8 @@ TEST_P(StackFileOption, DecidesTheArrays) {
   // 9 reaches the entry line only if exactly the expected key wait came first.
   s.type(std::string(c.message ? "k" : "") + "9<enter>");
   EXPECT_FALSE(s.run());
-  EXPECT_EQ(calc.stack_size, c.stack_size);
-  EXPECT_EQ(calc.memory_size, c.memory_size);
+  EXPECT_EQ(calc.stack_size(), c.stack_size);
+  EXPECT_EQ(calc.memory_size(), c.memory_size);
   EXPECT_EQ(calc.stack.size(), static_cast<std::size_t>(c.stack_size));
   EXPECT_EQ(calc.memory.size(), static_cast<std::size_t>(c.memory_size));
   EXPECT_EQ(calc.stack[0], Complex(9, 0));

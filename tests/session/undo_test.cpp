@@ -134,8 +134,8 @@ TEST_P(UndoSteps, LeaveTheValues) {
   s.type(c.keys);
   EXPECT_FALSE(s.run());
   EXPECT_EQ(s.keys_left(), 0u);
-  ASSERT_EQ(calc.stack_size, c.stack_size);
-  EXPECT_EQ(calc.memory_size, 100);
+  ASSERT_EQ(calc.stack_size(), c.stack_size);
+  EXPECT_EQ(calc.memory_size(), 100);
   for (std::size_t i = 0; i < calc.stack.size(); ++i)
     EXPECT_EQ(calc.stack[i], i < c.stack.size() ? c.stack[i] : Complex{}) << "stack entry " << i;
   for (std::size_t i = 0; i < calc.memory.size(); ++i)
