@@ -21,11 +21,11 @@
 #include "console/console.h"
 #include "console/script_keyboard.h"
 #include "core/calc_state.h"
-#include "core/complex_arith.h"
-#include "core/complex_power.h"
-#include "core/network_math.h"
-#include "core/power_factor.h"
 #include "macros/macro_table.h"
+#include "math/complex_arith.h"
+#include "math/complex_power.h"
+#include "math/network_math.h"
+#include "math/power_factor.h"
 
 namespace {
 

@@ -3,6 +3,6 @@
 // line reads back to the same value. Backends without a clipboard (a pipe)
 // send nothing.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 void copy_x_to_clipboard(Complex x);

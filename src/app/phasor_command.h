@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/calc_state.h"
-#include "core/complex.h"
 #include "display/number_format.h"
+#include "math/complex.h"
 
 // The entries the stack view shows, x first.
 std::vector<Complex> shown_stack_entries(const CalcState& state);

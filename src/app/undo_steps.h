@@ -4,7 +4,7 @@
 // the commands undo, redo and lastx act on them. The settings, the macros and
 // the files written are not part of a step.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 // Forgets every step and the last x: the values as they are now are where
 // undo stops.

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/calc_state_type.h"
-#include "core/complex.h"
-#include "core/math_constants.h"
+#include "math/complex.h"
+#include "math/math_constants.h"
 
 extern CalcState calc;
 

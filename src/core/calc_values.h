@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/complex.h"
 #include "core/complex_stack.h"
 #include "core/memory_registers.h"
+#include "math/complex.h"
 
 // Neither array may hold more entries than this (16-byte entries in a block of
 // at most 65,535 bytes).

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/complex.h"
 #include "core/ring_iterator.h"
+#include "math/complex.h"
 
 class ValueHistory;
 
@@ -28,7 +28,9 @@ class ComplexStack {
   ComplexStack(const ComplexStack& other)
       : slots_(other.slots_), base_(other.base_), neighbours_differing_(other.neighbours_differing_) {}
   ComplexStack(ComplexStack&& other) noexcept
-      : slots_(std::move(other.slots_)), base_(other.base_), neighbours_differing_(other.neighbours_differing_) {}
+      : slots_(std::move(other.slots_)),
+        base_(other.base_),
+        neighbours_differing_(other.neighbours_differing_) {}
   ComplexStack& operator=(const ComplexStack& other);
   ComplexStack& operator=(ComplexStack&& other);
   ~ComplexStack() = default;

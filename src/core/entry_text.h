@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 // The shortest decimal of each part that reads back bit for bit: "re,im", or
 // re alone when the imaginary part is +0 ("1.5,-2", "0.03333333333333333").

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/calc_state.h"
-#include "core/complex_arith.h"
-#include "core/complex_power.h"
 #include "core/division_guard.h"
-#include "core/network_math.h"
-#include "core/power_factor.h"
-#include "core/principal_functions.h"
-#include "core/unit_phasor.h"
+#include "math/complex_arith.h"
+#include "math/complex_power.h"
+#include "math/network_math.h"
+#include "math/power_factor.h"
+#include "math/principal_functions.h"
+#include "math/unit_phasor.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 class ValueHistory;
 
@@ -44,7 +44,9 @@ class MemoryRegisters {
   friend bool operator==(const MemoryRegisters& a, const MemoryRegisters& b) {
     return a.registers_ == b.registers_;
   }
-  friend bool operator==(const MemoryRegisters& a, const std::vector<Complex>& b) { return a.registers_ == b; }
+  friend bool operator==(const MemoryRegisters& a, const std::vector<Complex>& b) {
+    return a.registers_ == b;
+  }
 
  private:
   void replacing_whole();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/number_scan.h"
-#include "core/unit_phasor.h"
+#include "math/unit_phasor.h"
 
 namespace {
 

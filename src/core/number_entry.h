@@ -11,8 +11,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/complex.h"
 #include "core/typed_number.h"
+#include "math/complex.h"
 
 // A real number, or a complex number of two numbers and the character between.
 struct EntryNumber {

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/calc_values.h"
-#include "core/complex.h"
+#include "math/complex.h"
 
 struct ValueChange {
   enum class Kind : std::uint8_t {
@@ -101,7 +101,8 @@ class ValueHistory {
   // every bit as it was is no change.
   void note(ValueChange::Kind kind, std::size_t index, Complex before, Complex after) {
     if (!noting_) return;
-    if ((kind == ValueChange::Kind::kEntry || kind == ValueChange::Kind::kRegister) && same_bits(before, after))
+    if ((kind == ValueChange::Kind::kEntry || kind == ValueChange::Kind::kRegister) &&
+        same_bits(before, after))
       return;
     if (end_ == check_at_) [[unlikely]]
       if (!prepare_for_change()) return;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/math_constants.h"
 #include "display/decimal_digits.h"
+#include "math/math_constants.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/complex.h"
 #include "core/display_settings.h"
+#include "math/complex.h"
 
 // The settings that the texts of values read.
 struct NumberStyle {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/math_constants.h"
+#include "math/math_constants.h"
 
 namespace {
 

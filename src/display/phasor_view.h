@@ -13,8 +13,8 @@
 #include <span>
 
 #include "console/screen.h"
-#include "core/complex.h"
 #include "display/number_format.h"
+#include "math/complex.h"
 
 // Clears the screen and draws the diagram of `entries`, x first. Entries that
 // are zero or not finite are listed and not drawn; every other entry shows at

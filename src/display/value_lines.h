@@ -2,8 +2,8 @@
 // One stack entry and one memory register as the calculator screen writes them.
 
 #include "core/calc_values.h"
-#include "core/complex.h"
 #include "core/display_settings.h"
+#include "math/complex.h"
 
 // The cartesian and polar forms (or the real part alone), then a line end.
 void show_stack_entry(Complex z, const DisplaySettings& settings);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/calc_values.h"
-#include "core/complex.h"
+#include "math/complex.h"
 
 struct ArraySizes {
   int stack_entries = 0;

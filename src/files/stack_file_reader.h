@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/calc_values.h"
-#include "core/complex.h"
 #include "files/line_reader.h"
 #include "files/stack_file_format.h"
+#include "math/complex.h"
 
 struct StackFileRecords {
   std::vector<Complex> memory;

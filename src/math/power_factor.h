@@ -9,7 +9,7 @@
 // first, which for a small x would leave tan φ with hardly a correct digit.
 // Both commands then use e^(iφ) = x + i·sin φ, since 1 + i·tan φ = e^(iφ)/x.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 Complex sin_of_acos(Complex x);
 // x + i·sin(acos x), without cancellation also where x + i·sin φ is small.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/double_double.h"
+#include "math/double_double.h"
 
 // mantissa·2^exponent.
 struct ScaledDoubleDouble {

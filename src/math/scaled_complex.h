@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 struct ScaledComplex {
   Complex mantissa;

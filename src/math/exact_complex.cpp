@@ -1,4 +1,4 @@
-#include "core/exact_complex.h"
+#include "math/exact_complex.h"
 
 #include <algorithm>
 #include <climits>

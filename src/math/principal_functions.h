@@ -9,7 +9,7 @@
 // and acos (asin 2 = π/2 − 1.317i, acos 2 = 1.317i); everywhere else on a
 // cut the library's value for a +0 part already is the formula's.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 Complex principal_sqrt(Complex z);
 Complex principal_log(Complex z);

@@ -1,14 +1,14 @@
-#include "core/complex_power.h"
+#include "math/complex_power.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "core/complex_arith.h"
-#include "core/double_double.h"
-#include "core/gaussian_power.h"
-#include "core/precise_log.h"
-#include "core/scaled_complex.h"
+#include "math/complex_arith.h"
+#include "math/double_double.h"
+#include "math/gaussian_power.h"
+#include "math/precise_log.h"
+#include "math/scaled_complex.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // the complex power: both ln|y| and arg y come out to about 100 bits, so that
 // multiplying them by a large exponent keeps the result's last digits.
 
-#include "core/complex.h"
-#include "core/double_double.h"
+#include "math/complex.h"
+#include "math/double_double.h"
 
 struct PreciseComplexLog {
   DoubleDouble re;  // ln |y|

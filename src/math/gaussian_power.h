@@ -14,7 +14,7 @@
 
 #include <optional>
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 // base^n where its integers stay short (4,096 bits), each part rounded once
 // from the exact value; empty for longer ones. The base must be finite and

@@ -5,7 +5,7 @@
 // (scaled_complex.h), so operands near either end of the double range give
 // finite results wherever the true result is finite.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 struct ComplexTriple {
   Complex x;

@@ -2,7 +2,7 @@
 // exact zeros and ones, every other angle each part within an ulp of the
 // true value (data/gen_unit_phasor_reference.py writes the truths).
 
-#include "core/unit_phasor.h"
+#include "math/unit_phasor.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ double read_hex(std::istringstream& in) {
 
 std::vector<ReferenceEntry> reference_entries() {
   std::vector<ReferenceEntry> all;
-  std::ifstream in(PELMORA_SOURCE_DIR "/tests/core/data/unit_phasor_reference.txt");
+  std::ifstream in(PELMORA_SOURCE_DIR "/tests/math/data/unit_phasor_reference.txt");
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;

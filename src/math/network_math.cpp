@@ -1,13 +1,13 @@
-#include "core/network_math.h"
+#include "math/network_math.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/complex_arith.h"
-#include "core/double_double.h"
-#include "core/exact_complex.h"
-#include "core/precise_complex.h"
-#include "core/scaled_complex.h"
+#include "math/complex_arith.h"
+#include "math/double_double.h"
+#include "math/exact_complex.h"
+#include "math/precise_complex.h"
+#include "math/scaled_complex.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "core/complex_arith.h"
+#include "math/complex_arith.h"
 
 #include <cmath>
 
-#include "core/double_double.h"
-#include "core/scaled_complex.h"
+#include "math/double_double.h"
+#include "math/scaled_complex.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // of doubles held exactly, and sums and products of them with far more than
 // double precision, rounded to Complex only at the end.
 
-#include "core/complex.h"
-#include "core/double_double.h"
+#include "math/complex.h"
+#include "math/double_double.h"
 
 struct PreciseComplex {
   DoubleDouble re;

@@ -1,11 +1,11 @@
-#include "core/precise_log.h"
+#include "math/precise_log.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-#include "core/scaled_complex.h"
+#include "math/scaled_complex.h"
 
 namespace {
 

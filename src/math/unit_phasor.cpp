@@ -1,8 +1,8 @@
-#include "core/unit_phasor.h"
+#include "math/unit_phasor.h"
 
 #include <cmath>
 
-#include "core/double_double.h"
+#include "math/double_double.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The constants of the calculator's arithmetic.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr Complex kImaginaryUnit{0.0, 1.0};

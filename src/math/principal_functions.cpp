@@ -1,4 +1,4 @@
-#include "core/principal_functions.h"
+#include "math/principal_functions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/big_integer.h"
+#include "math/big_integer.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,7 +4,7 @@
 // nearly cancel, and overflow or underflow in re² + im² long before the
 // quotient itself leaves the double range.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 // u·v, each component within about one ulp, also under cancellation.
 Complex accurate_multiply(Complex u, Complex v);

@@ -7,8 +7,8 @@
 
 #include <initializer_list>
 
-#include "core/big_integer.h"
-#include "core/complex.h"
+#include "math/big_integer.h"
+#include "math/complex.h"
 
 struct ExactComplex {
   BigInteger re;

@@ -11,7 +11,7 @@
 // where the formula's radians would have lost the angle's digits (1e6
 // degrees). A zero part is always +0.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 // e^(iθ) for θ = degrees·π/180.
 Complex unit_phasor_at_degrees(double degrees);

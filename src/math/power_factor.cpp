@@ -1,8 +1,8 @@
-#include "core/power_factor.h"
+#include "math/power_factor.h"
 
 #include <cmath>
 
-#include "core/complex_arith.h"
+#include "math/complex_arith.h"
 
 Complex sin_of_acos(Complex x) {
   // With every zero imaginary part +0 (0 − Im x is +0 for either zero), the

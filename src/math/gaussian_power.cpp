@@ -1,11 +1,11 @@
-#include "core/gaussian_power.h"
+#include "math/gaussian_power.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "core/exact_complex.h"
+#include "math/exact_complex.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // y to the power x, exp(x·ln y) with the principal logarithm, accurate to a
 // few ulp of the modulus while |x·ln y| stays below about a thousand.
 
-#include "core/complex.h"
+#include "math/complex.h"
 
 // Special values: 0 to a power with Re x > 0 is 0; 0 to the power 0 is 1; 0
 // to a power with Re x < 0 is (inf, 0); 0 to a purely imaginary power has no
