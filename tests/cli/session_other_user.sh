@@ -9,15 +9,8 @@
 #   left as it was, never written in place, and the run says it could not be
 #   written.
 set -u
-program=$(realpath "$1")
-fail() { echo "FAIL: $*"; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
-[ "$(id -u)" = 0 ] || skip "only root can run the program as another user"
-command -v setpriv >/dev/null || skip "setpriv (util-linux) is missing"
-work=$(mktemp -d); trap 'rm -rf "$work"' EXIT; cd "$work" || exit 1
-chmod 755 "$work"
-# Where every user can run it.
-cp "$program" ./pelmora && chmod 755 ./pelmora
+# shellcheck source=tests/cli/as_other_user.bash
+source "$(dirname "$0")/as_other_user.bash" "$1"
 mkdir sticky && chmod 1777 sticky
 
 nobody=65534

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../math/special_values.h"
 #include "app/command_table.h"
 #include "console/console.h"
 #include "console/script_keyboard.h"
@@ -18,12 +19,10 @@
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-
-bool same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
-
-double ulp(double v) { return v == 0.0 ? std::numeric_limits<double>::denorm_min() : std::fabs(v) * 0x1p-52; }
+using special_values::kInf;
+using special_values::kNan;
+using special_values::same;
+using special_values::ulp;
 
 TEST(DivisionGuard, ThresholdIsInclusiveAndNotANumberIsRefused) {
   EXPECT_TRUE(guard_allows(Complex{1e-100, 0}));

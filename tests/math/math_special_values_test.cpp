@@ -11,15 +11,14 @@
 #include "math/network_math.h"
 #include "math/power_factor.h"
 #include "math/principal_functions.h"
+#include "special_values.h"
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-
-bool same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
-
-double ulp(double v) { return v == 0.0 ? std::numeric_limits<double>::denorm_min() : std::fabs(v) * 0x1p-52; }
+using special_values::kInf;
+using special_values::kNan;
+using special_values::same;
+using special_values::ulp;
 
 struct PowerCase {
   Complex base, exponent, want;
