@@ -11,6 +11,8 @@
 set -u
 program=$(realpath "$1")
 fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=tests/cli/run_on_pipe.bash
+source "$(dirname "$0")/run_on_pipe.bash"
 work=$(cd "$(mktemp -d)" && pwd -P)
 cleanup() {
   [ -n "${a:-}" ] && { kill -KILL "$a" && wait "$a"; } 2>/dev/null
@@ -31,20 +33,10 @@ grep -qx "memory 5 $FIVE 0000000000000000" s || fail "no first session: $(cat s 
 cp s before
 
 # start_a [SESSION]: run A on an open pipe, 111 in register 1; waits until
-# it has taken its keys (mark.stk is written after them).
+# it has taken its keys.
 start_a() {
-  rm -f mark.stk
-  mkfifo keys
-  "$program" --session="${1:-s}" <keys >a.out 2>a.err &
-  a=$!
-  exec 3>keys
-  rm keys
-  printf '111\r>1\r>>mark.stk\r' >&3
-  local tries=400
-  until [ -e mark.stk ]; do
-    ((tries-- > 0)) || fail "run A took no keys: $(cat a.err)"
-    sleep 0.05
-  done
+  start_on_pipe 3 a '111\r>1\r' "$program" --session="${1:-s}"
+  a=$started
 }
 
 # end_a [SAID]: ends A's input; A writes its session, and says nothing but
@@ -143,18 +135,8 @@ echo "ok: a damaged session behind a link is set aside where it is, and locked a
 cp before s
 start_a
 rm s.lock
-rm -f markc.stk
-mkfifo keys_c
-"$program" --session=s <keys_c >c.out 2>c.err 3>&- &
-c=$!
-exec 4>keys_c
-rm keys_c
-printf '222\r>2\r>>markc.stk\r' >&4
-tries=400
-until [ -e markc.stk ]; do
-  ((tries-- > 0)) || fail "run C took no keys: $(cat c.err)"
-  sleep 0.05
-done
+start_on_pipe 4 c '222\r>2\r' "$program" --session=s
+c=$started
 end_a 'pelmora: The session file "s" lost its lock: "s.lock" was removed or replaced while this run held it; this run did not write the session.'
 cmp -s before s || fail "run A wrote the session it no longer owned:
 $(cat s)"

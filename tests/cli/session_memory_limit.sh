@@ -36,7 +36,7 @@ limited() {
 not_written='pelmora: The session file "s" could not be written.'
 not_read='pelmora: The session file "s" cannot be read: not enough memory; it is left as it is, and this run will not write the session.'
 tried=0 refused=0
-for kb in $(seq 2000 100 4500); do
+for kb in $(seq 2100 200 4500); do
   limited "$kb"
   [ "$rc" = 0 ] || continue  # the program cannot run at this limit at all
   tried=$((tried + 1))

@@ -13,14 +13,16 @@
 # the folder lets the user replace it; one that a live run holds is in use.
 set -u
 # shellcheck source=tests/cli/as_other_user.bash
-source "$(dirname "$0")/as_other_user.bash" "$1"
+tests=$(cd "$(dirname "$0")" && pwd)
+source "$tests/as_other_user.bash" "$1"
 mkdir sticky && chmod 1777 sticky
 
 nobody=65534
-# run_as_nobody KEYS: the program in the sticky folder as the other user;
-# the final screen in $out, the standard error in $err.
+# run_as_nobody KEYS [FOLDER]: the program in the folder (sticky unless
+# named) as the other user; the final screen in $out, the standard error in
+# $err.
 run_as_nobody() {
-  out=$(cd sticky && printf "$1" |
+  out=$(cd "${2:-sticky}" && printf "$1" |
     setpriv --reuid=$nobody --regid=$nobody --clear-groups timeout 20 "$work/pelmora" --session=s 2>"$work/err.txt")
   rc=$?
   err=$(cat "$work/err.txt")
@@ -74,26 +76,11 @@ echo "ok: another user's session in a sticky folder is not written in place"
 # user's run finds the session in use by it; once it is killed, its lock file
 # holds nothing, and the user's runs take it over and write.
 mkdir owned && chown $nobody:$nobody owned && chmod 700 owned
-mkfifo keys
-"$work/pelmora" --session=owned/s <keys >/dev/null 2>root.err &
-root_run=$!
-exec 3>keys
-rm keys
-printf '5\r>5\r>>mark.stk\r' >&3
-tries=400
-until [ -e mark.stk ]; do
-  ((tries-- > 0)) || fail "root's run took no keys: $(cat root.err)"
-  sleep 0.05
-done
-# run_in_owned KEYS: the program as the other user in its folder.
-run_in_owned() {
-  out=$(cd owned && printf "$1" |
-    setpriv --reuid=$nobody --regid=$nobody --clear-groups timeout 20 "$work/pelmora" --session=s 2>"$work/err.txt")
-  rc=$?
-  err=$(cat "$work/err.txt")
-  [ "$rc" = 0 ] || fail "exit code $rc: $err"
-}
-run_in_owned '7\r'
+# shellcheck source=tests/cli/run_on_pipe.bash
+source "$tests/run_on_pipe.bash"
+start_on_pipe 3 root '5\r>5\r' "$work/pelmora" --session=owned/s
+root_run=$started
+run_as_nobody '7\r' owned
 [ "$err" = "pelmora: The session file \"s\" is in use by process $root_run; this run will not write the session.
 pelmora: The session file \"s\" was in use by process $root_run; this run did not write the session." ] \
   || fail "root's live run: the message is
@@ -102,7 +89,7 @@ $err"
 exec 3>&-
 [ -e owned/s.lock ] || fail "root's killed run left no lock file"
 for value in 7 8; do
-  run_in_owned "$value\r"
+  run_as_nobody "$value\r" owned
   [ -z "$err" ] || fail "after root's run was killed, the user's run said: $err"
   grep -q "^stack 0 40" owned/s || fail "after root's run was killed, no session: $(cat owned/s 2>&1)"
   [ "$(stat -c %u owned/s)" = $nobody ] || fail "the session is not the user's"
