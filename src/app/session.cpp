@@ -203,7 +203,9 @@ void start_session(std::string_view option, SetOnCommandLine set, MacroTable& ta
     return;
   }
   const bool owned = take_the_lock(use);
-  if (owned) remove_session_leftovers(use.file);
+  // A run killed while it wrote leaves its lock file too; only then does the
+  // folder need a look.
+  if (owned && use.lock.left_behind()) remove_session_leftovers(use.file);
   SessionFileRead read = read_session_file(use.file);
   const bool name_is_free = read.outcome == SessionRead::kNone || read.outcome == SessionRead::kRead ||
                             (read.outcome == SessionRead::kDamaged && read.kept.how == KeptHow::kMoved);

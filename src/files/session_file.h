@@ -44,7 +44,8 @@ void make_session_folders(const std::string& path);
 
 // The temporary files of writes of this session that a run killed while it
 // wrote left behind (a SIGKILL leaves no time to remove them), removed. Only
-// for the run that holds the session's lock: no other run writes it. A file
+// for the run that holds the session's lock (no other run writes it), when
+// the lock file was left behind too (see SessionLock::left_behind). A file
 // is taken for one only by its name (the session's, a mark and six random
 // characters) and its bytes (none, or the start of a session).
 void remove_session_leftovers(const std::string& path);

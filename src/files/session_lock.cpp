@@ -37,8 +37,11 @@ bool names_this_file(const std::string& path, int fd) {
 
 constexpr int kOpenFlags = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
 
-int open_lock_file(const std::string& path) {
-  return ::open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, kLockFileMode);
+// The lock file, made anew or (existed set) as it was there.
+int open_lock_file(const std::string& path, bool& existed) {
+  const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, kLockFileMode);
+  existed = made < 0 && errno == EEXIST;
+  return existed ? ::open(path.c_str(), O_RDWR | kOpenFlags) : made;
 }
 
 // A regular file; one of this user's is made readable by all whatever the
@@ -65,16 +68,21 @@ SessionLock::~SessionLock() { release(); }
 SessionLockState SessionLock::take(const std::string& session_file) {
   release();
   holder_ = 0;
+  left_behind_ = false;
   reason_.clear();
   path_ = name_with_ending(link_target(session_file).value_or(session_file), ".lock");
   int error = EAGAIN;  // what is told when every try found the file gone
+  bool took_over = false;
   for (int attempt = 0; attempt < kMostTries; ++attempt) {
-    const int fd = open_lock_file(path_);
+    bool existed = false;
+    const int fd = open_lock_file(path_, existed);
     if (fd < 0) {
       error = errno;
+      if (error == ENOENT && existed) continue;  // removed between the two opens
       if (error != EACCES) break;
       const StaleFile other = take_over_other_users_file();
-      if (other == StaleFile::kRemoved) continue;
+      took_over = other == StaleFile::kRemoved;
+      if (took_over) continue;
       if (other == StaleFile::kFailed) break;
       path_.clear();
       return SessionLockState::kInUse;
@@ -87,6 +95,7 @@ SessionLockState SessionLock::take(const std::string& session_file) {
     if (::fcntl(fd, F_SETLK, &lock) == 0) {
       if (names_this_file(path_, fd)) {
         fd_ = fd;
+        left_behind_ = existed || took_over;
         return SessionLockState::kHeld;
       }
       ::close(fd);

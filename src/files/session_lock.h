@@ -47,6 +47,10 @@ class SessionLock {
   const std::string& reason() const { return reason_; }
   // The lock file's name (empty unless take() gave kHeld).
   const std::string& path() const { return path_; }
+  // After take() gave kHeld: the lock file was there already, with no lock
+  // on it. A run that ends removes its lock file, so the run before this one
+  // was killed, and may have left files that a run ending removes.
+  bool left_behind() const { return left_behind_; }
   // True while the lock is held and the lock file's name still leads to the
   // file that was locked.
   bool still_held() const;
@@ -62,6 +66,7 @@ class SessionLock {
   int fd_ = -1;
   std::string path_;
   pid_t holder_ = 0;
+  bool left_behind_ = false;
   std::string reason_;
 };
 
