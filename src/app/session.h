@@ -19,7 +19,7 @@ struct SetOnCommandLine {
   bool macro_file = false;  // -e or -m
 };
 
-// The argument is --session or --session=FILE.
+// The argument is --session or --session=FILE, with a FILE.
 bool is_session_option(std::string_view argument);
 
 // Turns the session on with the file the option names (the default place
@@ -32,6 +32,7 @@ void start_session(std::string_view option, SetOnCommandLine set, MacroTable& ta
 void save_session_at_quit(const MacroTable& table);
 // At any other end: writes the session; a failure waits for finish_session.
 void save_session_at_end(const MacroTable& table);
-// After the terminal is restored: a failure to write on standard error, then
-// the end by the signal that asked for it, if one did.
+// After the terminal is restored: the lock dropped and the session off, a
+// failure to write on standard error, then the end by the signal that asked
+// for it, if one did.
 void finish_session();

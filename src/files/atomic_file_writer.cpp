@@ -41,9 +41,10 @@ bool folder_keeps_others_files(const std::string& target, const struct stat& old
 
 AtomicFileWriter::~AtomicFileWriter() { abort(); }
 
-bool AtomicFileWriter::open(std::string_view name, Replacement replacement) {
+bool AtomicFileWriter::open(std::string_view name, Replacement replacement, std::string_view mark) {
   abort();
   replacement_ = replacement;
+  mark_ = mark;
   damaged_ = false;
   if (name.empty() || name.find('\0') != std::string_view::npos) return false;
   std::optional<std::string> target = link_target(std::string(name));
@@ -73,7 +74,7 @@ bool AtomicFileWriter::open_target() {
 }
 
 bool AtomicFileWriter::open_temporary(const struct stat* old) {
-  if (!temporary_.create(target_)) return false;
+  if (!temporary_.create(target_, mark_)) return false;
   int fd = temporary_.fd();
   if (old ? take_owner_and_mode(fd, *old) : ::fchmod(fd, new_file_mode()) == 0) return true;
   temporary_.remove();

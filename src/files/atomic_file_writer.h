@@ -44,8 +44,10 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   // Gets ready to replace the named file; false when it cannot be written
-  // (nothing has changed then).
-  bool open(std::string_view name, Replacement replacement = Replacement::kInPlaceWhereNeeded);
+  // (nothing has changed then). The temporary file's name carries the mark
+  // (see TemporaryFile).
+  bool open(std::string_view name, Replacement replacement = Replacement::kInPlaceWhereNeeded,
+            std::string_view mark = kTemporaryMark);
   // Adds bytes; false once any write has failed.
   bool write(std::string_view bytes);
   // Puts the text in place; true when the whole file was written.
@@ -68,6 +70,7 @@ class AtomicFileWriter {
   std::optional<file_write_signals::SizeLimitAsError> size_limit_;
   std::string target_;
   Replacement replacement_ = Replacement::kInPlaceWhereNeeded;
+  std::string mark_;
   struct stat old_ {};  // the file replaced, when there is one
   TemporaryFile temporary_;
   InPlaceWrite in_place_;

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "console/write_all.h"
+#include "files/name_that_fits.h"
 
 namespace {
 
@@ -17,9 +19,7 @@ constexpr int kMostNames = 100;
 constexpr off_t kLargestCopy = off_t{64} << 20;
 
 std::string kept_name(const std::string& path, int n) {
-  std::string name = path + ".damaged";
-  if (n > 1) name += '.' + std::to_string(n);
-  return name;
+  return name_with_ending(path, n > 1 ? ".damaged." + std::to_string(n) : ".damaged");
 }
 
 enum class Attempt { kMoved, kCopied, kNameTaken, kCannot };
@@ -55,6 +55,32 @@ bool copy_bytes(int from, int to) {
   }
 }
 
+bool same_bytes(int one, int other, off_t size) {
+  char a[65536];
+  char b[sizeof a];
+  for (off_t at = 0; at < size;) {
+    const ssize_t n = ::pread(one, a, sizeof a, at);
+    if (n <= 0 || ::pread(other, b, static_cast<std::size_t>(n), at) != n ||
+        std::memcmp(a, b, static_cast<std::size_t>(n)) != 0)
+      return false;
+    at += n;
+  }
+  return true;
+}
+
+// True when the file of that name is a regular file with the bytes of the
+// open file.
+bool holds_bytes_of(const std::string& name, int fd) {
+  const int kept = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (kept < 0) return false;
+  struct stat st {};
+  struct stat kept_st {};
+  const bool same = ::fstat(fd, &st) == 0 && ::fstat(kept, &kept_st) == 0 && S_ISREG(kept_st.st_mode) &&
+                    kept_st.st_size == st.st_size && same_bytes(fd, kept, st.st_size);
+  ::close(kept);
+  return same;
+}
+
 // A new file of that name, readable by the user alone, with the bytes.
 Attempt copy_to(int fd, const std::string& name) {
   struct stat st {};
@@ -71,19 +97,25 @@ Attempt copy_to(int fd, const std::string& name) {
 
 KeptFile keep_damaged_file(const std::string& path, int fd) {
   bool may_move = true;
+  // A kept file with these very bytes: a run before this one made the copy
+  // a file that cannot be moved needs, and it serves again.
+  std::string copy_there;
   for (int n = 1; n <= kMostNames; ++n) {
     const std::string name = kept_name(path, n);
     Attempt attempt = may_move ? move_without_replacing(path, name) : Attempt::kCannot;
     if (attempt == Attempt::kCannot) {
       may_move = false;
+      if (!copy_there.empty()) return {KeptHow::kCopied, copy_there};
       attempt = copy_to(fd, name);
     }
     switch (attempt) {
       case Attempt::kMoved: return {KeptHow::kMoved, name};
       case Attempt::kCopied: return {KeptHow::kCopied, name};
-      case Attempt::kNameTaken: continue;
+      case Attempt::kNameTaken:
+        if (copy_there.empty() && holds_bytes_of(name, fd)) copy_there = name;
+        continue;
       case Attempt::kCannot: return {};
     }
   }
-  return {};
+  return copy_there.empty() ? KeptFile{} : KeptFile{KeptHow::kCopied, copy_there};
 }

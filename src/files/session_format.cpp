@@ -24,13 +24,22 @@ std::string hex_bits(double v) {
   return std::string(text, 16);
 }
 
-void add_value_lines(std::string& text, std::string_view tag, const auto& entries) {
+// The text is handed on in pieces of about this size, so that the largest
+// session (8,190 values, some 400 KB) is never held whole.
+constexpr std::size_t kPieceSize = std::size_t{16} * 1024;
+
+bool add_value_lines(std::string& text, std::string_view tag, const auto& entries,
+                     const SessionTextSink& put) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Complex v = entries[i];
     if (same_bits(v, Complex{})) continue;
     text += tag;
     text += ' ' + std::to_string(i) + ' ' + hex_bits(v.real()) + ' ' + hex_bits(v.imag()) + '\n';
+    if (text.size() < kPieceSize) continue;
+    if (!put(text)) return false;
+    text.clear();
   }
+  return true;
 }
 
 template <std::size_t N>
@@ -194,9 +203,25 @@ class SessionParser {
 
 }  // namespace
 
-std::string format_session(const SessionRecord& s) {
+bool begins_like_a_session(std::string_view text) {
+  const std::string first = std::string(kFirstLine) + '\n';
+  return text.size() < first.size() ? first.starts_with(text) : text.starts_with(first);
+}
+
+std::string format_session(const SessionRecord& session) {
+  std::string all;
+  write_session_text(session, [&all](std::string_view piece) {
+    all += piece;
+    return true;
+  });
+  return all;
+}
+
+bool write_session_text(const SessionRecord& s, const SessionTextSink& put) {
   const DisplaySettings& d = s.settings;
-  std::string text(kFirstLine);
+  std::string text;
+  text.reserve(kPieceSize + 128);
+  text += kFirstLine;
   text += '\n';
   text += "stack_size " + std::to_string(s.values.stack_size()) + '\n';
   text += "memory_size " + std::to_string(s.values.memory_size()) + '\n';
@@ -210,9 +235,8 @@ std::string format_session(const SessionRecord& s) {
   // A name that would break its line is not kept.
   if (!s.macro_file.empty() && s.macro_file.find_first_of("\n\r") == std::string::npos)
     text += "macro_file " + s.macro_file + '\n';
-  add_value_lines(text, "stack", s.values.stack);
-  add_value_lines(text, "memory", s.values.memory);
-  return text;
+  return add_value_lines(text, "stack", s.values.stack, put) &&
+         add_value_lines(text, "memory", s.values.memory, put) && put(text);
 }
 
 std::optional<SessionRecord> parse_session(std::string_view text) {

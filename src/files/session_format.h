@@ -12,6 +12,7 @@
 //   stack 0 3ff8000000000000 c000000000000000
 //   memory 7 7ff8000000000000 8000000000000000
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ struct SessionRecord {
 };
 
 std::string format_session(const SessionRecord& session);
+
+// The same text handed to put piece by piece, in a small fixed amount of
+// memory; false as soon as put gives false.
+using SessionTextSink = std::function<bool(std::string_view)>;
+bool write_session_text(const SessionRecord& session, const SessionTextSink& put);
+
+// True when the bytes may be the beginning of what format_session writes:
+// none at all, part of its first line, or that whole line and more.
+bool begins_like_a_session(std::string_view text);
 
 // The session the text holds, or nothing when it is not a whole session of
 // this version: any line that cannot be read, a size out of range, a setting

@@ -1,44 +1,32 @@
 #include "files/temporary_file.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <string_view>
 #include <vector>
 
 #include "console/file_write_signals.h"
-#include "files/link_target.h"
+#include "files/name_that_fits.h"
 
 namespace {
 
-constexpr std::string_view kSuffix = ".tmpXXXXXX";
-
-std::size_t longest_name_in(const std::string& folder) {
-  long most = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-  return most > 0 ? static_cast<std::size_t>(most) : std::size_t{NAME_MAX};
-}
-
-// The target's name with the suffix, cut so that it fits the folder.
-std::string temporary_pattern(const std::string& target) {
-  std::string folder = folder_of(target);
-  std::string name = target.substr(folder.size());
-  std::size_t most = longest_name_in(folder);
-  std::size_t room = most > kSuffix.size() ? most - kSuffix.size() : 0;
-  name.resize(std::min(name.size(), room));
-  return folder + name + std::string(kSuffix);
-}
+constexpr std::string_view kRandomPart = "XXXXXX";
 
 }  // namespace
 
+std::string temporary_prefix(const std::string& target, std::string_view mark) {
+  std::string pattern = name_with_ending(target, std::string(mark) + std::string(kRandomPart));
+  pattern.resize(pattern.size() - kRandomPart.size());
+  return pattern;
+}
+
 TemporaryFile::~TemporaryFile() { remove(); }
 
-bool TemporaryFile::create(const std::string& target) {
+bool TemporaryFile::create(const std::string& target, std::string_view mark) {
   remove();
-  std::string pattern = temporary_pattern(target);
+  std::string pattern = temporary_prefix(target, mark) + std::string(kRandomPart);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   file_write_signals::Held held;

@@ -27,7 +27,8 @@ constexpr std::string_view kAdditions =
     "Long options:\n"
     "  --session[=FILE]\n"
     "               keep the values and settings from run to run, in FILE or\n"
-    "               ~/.local/state/pelmora/session\n"
+    "               $XDG_STATE_HOME/pelmora/session (~/.local/state/pelmora/session\n"
+    "               when XDG_STATE_HOME is unset); --session= alone is refused\n"
     "  --help       this text\n"
     "  --version    the version\n";
 
@@ -68,10 +69,17 @@ std::optional<std::string_view> first_unknown_long_option(int count, const char*
 
 int refuse_unknown_option(std::string_view option, std::string_view program_path) {
   constexpr int kUsageError = 2;
-  std::string text = "unknown option ";
-  text += option;
-  text += '\n';
-  text += usage_text(program_path);
+  std::string text;
+  if (option == "--session=") {
+    // Most often a name left empty by a script ("--session=$FILE"): the
+    // session of the default place is not the one it meant.
+    text = "--session= names no file; --session alone keeps the session in its default place\n";
+  } else {
+    text = "unknown option ";
+    text += option;
+    text += '\n';
+    text += usage_text(program_path);
+  }
   write_all(STDERR_FILENO, text);
   return kUsageError;
 }

@@ -4,6 +4,8 @@
 # the write leaves the session whole, old or new, and the backup keeps the old
 # text. The kill comes at a chosen system call: strace stops the program as it
 # enters the call and sends it SIGKILL, as a shutdown or the OOM killer would.
+# The new file such a kill leaves beside the session is removed by the next
+# run that owns the session, and no other file is.
 set -u
 program=$(realpath "$1")
 fail() { echo "FAIL: $*"; exit 1; }
@@ -67,4 +69,20 @@ timeout 20 "$program" -a5:5 --session=s </dev/null >/dev/null 2>&1 || fail "a ru
 cmp -s s new && cmp -s backup old || fail "a run that ends: the session or the backup is wrong"
 [ "$(stat -c %h s)" = 1 ] || fail "the session still has $(stat -c %h s) links"
 echo "ok: a session with a second link is replaced, and the link keeps the old text"
+
+# Killed at the rename: the new file stays behind. Files of the user's
+# beside the session, named alike but with other bytes or other names, stay.
+kill_at "rename,renameat,renameat2"
+mine=(s.pelmora-Ab12Cd s.pelmora-short s.tmp s.pelmora-XYZ123.bak)
+printf 'my notes\n' >"${mine[0]}"
+for f in "${mine[@]:1}"; do : >"$f"; done
+left=$(ls s.* | grep -vxF -e s.lock $(printf -- '-e %s ' "${mine[@]}"))
+[ -n "$left" ] && [ "$(wc -l <<<"$left")" = 1 ] || fail "the kill did not leave one new file: $(ls s.*)"
+timeout 20 "$program" -a5:5 --session=s </dev/null >/dev/null 2>err.txt || fail "the next run: exit code $?"
+[ -s err.txt ] && fail "the next run said: $(cat err.txt)"
+cmp -s s new || fail "the next run did not write the session"
+[ "$(ls s.* | tr '\n' ' ')" = "$(printf '%s\n' "${mine[@]}" | sort | tr '\n' ' ')" ] \
+  || fail "beside the session after the next run: $(ls s.*)"
+[ "$(cat "${mine[0]}")" = "my notes" ] || fail "the user's file changed"
+echo "ok: the new files left by kills are removed by the next run, and only they"
 echo PASS

@@ -2,8 +2,8 @@
 # A long option that is not one of --help, --version and --session[=FILE]
 # (a typo such as --sesion) ends the program before anything starts: the
 # message and the usage text on standard error, nothing on standard output,
-# exit status 2, no file read or written. The short options and `?` keep
-# their classic behaviour and exit status 0.
+# exit status 2, no file read or written; so does --session= with no file.
+# The short options and `?` keep their classic behaviour and exit status 0.
 set -u
 program=$1
 fail() { echo "FAIL: $*"; exit 1; }
@@ -23,6 +23,19 @@ for args in '--sesion' '--foo' '--help2' '--session2=x' '-a20:50 --verison' '--s
   { echo "unknown option $word"; cat usage; } > want
   cmp -s want err || fail "'$args' standard error differs:
 $(diff want err | cat -A)"
+done
+
+# --session= names no file: refused the same way, with what it lacks, before
+# the default session is read or written.
+export XDG_STATE_HOME=$work/state
+for args in '--session=' '-a20:50 --session='; do
+  # shellcheck disable=SC2086
+  printf '3\r' | timeout 10 "$program" $args > out 2> err; rc=$?
+  [ "$rc" -eq 2 ] || fail "'$args': exit code $rc, want 2"
+  [ -s out ] && fail "'$args' wrote to standard output: $(cat -A out)"
+  [ "$(cat err)" = "--session= names no file; --session alone keeps the session in its default place" ] \
+    || fail "'$args' said: $(cat err)"
+  [ -e state ] && fail "'$args' touched the default session: $(find state)"
 done
 
 # Nothing started: the session file that a correct option would name is not

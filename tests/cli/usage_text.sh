@@ -52,7 +52,8 @@ expected_for "$program" > expected
     "Long options:" \
     "  --session[=FILE]" \
     "               keep the values and settings from run to run, in FILE or" \
-    "               ~/.local/state/pelmora/session" \
+    "               \$XDG_STATE_HOME/pelmora/session (~/.local/state/pelmora/session" \
+    "               when XDG_STATE_HOME is unset); --session= alone is refused" \
     "  --help       this text" \
     "  --version    the version"; } > expected_help
 

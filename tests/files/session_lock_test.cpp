@@ -1,6 +1,7 @@
 // The session lock: a second process is told who holds it, the lock file
 // goes with the run that held it, a lock left by an ended process is taken
-// over, and what keeps a lock from being made is named.
+// over, what keeps a lock from being made is named, a lock file removed
+// under a run no longer holds it, and a long name has a lock file too.
 
 #include "files/session_lock.h"
 
@@ -30,7 +31,8 @@ class SessionLockTest : public ::testing::Test {
   }
 
   // A child process that holds the lock until the parent writes to it.
-  pid_t start_holder() {
+  pid_t start_holder() { return start_holder(session_); }
+  pid_t start_holder(const std::string& session) {
     int ready[2], done[2];
     EXPECT_EQ(::pipe(ready), 0);
     EXPECT_EQ(::pipe(done), 0);
@@ -38,7 +40,7 @@ class SessionLockTest : public ::testing::Test {
     if (child == 0) {
       ::close(done[1]);  // so that the parent's close is the end of the pipe
       SessionLock lock;
-      char c = lock.take(session_) == SessionLockState::kHeld ? 'y' : 'n';
+      char c = lock.take(session) == SessionLockState::kHeld ? 'y' : 'n';
       [[maybe_unused]] ssize_t w = ::write(ready[1], &c, 1);
       [[maybe_unused]] ssize_t r = ::read(done[0], &c, 1);
       ::_exit(0);  // the lock goes with the process; its file stays
@@ -83,6 +85,38 @@ TEST_F(SessionLockTest, TheLockFileIsBesideTheFileANameLeadsTo) {
   ASSERT_EQ(lock.take(folder_ + "/link"), SessionLockState::kHeld);
   EXPECT_TRUE(exists(folder_ + "/real/session.lock"));
   EXPECT_FALSE(exists(folder_ + "/link.lock"));
+}
+
+// A cleaner of old files removes the lock file: a second process then makes
+// and locks a new one. The first no longer owns the session, and its end
+// leaves the second's lock file alone.
+TEST_F(SessionLockTest, ALockFileRemovedUnderARunIsNoLongerHeld) {
+  SessionLock lock;
+  ASSERT_EQ(lock.take(session_), SessionLockState::kHeld);
+  EXPECT_TRUE(lock.still_held());
+  ASSERT_EQ(::unlink((session_ + ".lock").c_str()), 0);
+  EXPECT_FALSE(lock.still_held());
+  const pid_t child = start_holder();
+  lock.release();
+  EXPECT_TRUE(exists(session_ + ".lock")) << "the other process's lock file was removed";
+  EXPECT_EQ(lock.take(session_), SessionLockState::kInUse);
+  EXPECT_EQ(lock.holder(), child);
+  end_holder(child);
+}
+
+// A name as long as a file's name may be: the lock file's name fits, and a
+// second process finds the session in use.
+TEST_F(SessionLockTest, ASessionWithTheLongestNameIsLocked) {
+  for (const std::size_t length : {251u, 255u}) {
+    const std::string session = folder_ + "/" + std::string(length, 'n');
+    const pid_t child = start_holder(session);
+    SessionLock lock;
+    EXPECT_EQ(lock.take(session), SessionLockState::kInUse) << length << ": " << lock.reason();
+    EXPECT_EQ(lock.holder(), child);
+    end_holder(child);
+    EXPECT_EQ(lock.take(session), SessionLockState::kHeld) << length << ": " << lock.reason();
+    lock.release();
+  }
 }
 
 TEST_F(SessionLockTest, WhatKeepsALockFromBeingMadeIsNamed) {

@@ -2,16 +2,26 @@
 # --session in a terminal: SIGTERM and SIGHUP write the session, restore the
 # terminal and end the program as the signal ends it; so does a pane that is
 # closed under it. A damaged session file, a session that cannot be written
-# at q and a session in use by another run are told on the screen, and a key
-# goes on.
+# at q and a session in use by another run are told on the screen, broken at
+# blanks, and a key goes on.
 source "$(dirname "$0")/helpers/tmux_session.bash"
 
 TWELVE='stack 0 4028000000000000 0000000000000000'  # the bits of 12
 
-# The pane holds TEXT as the terminal wraps it at 80 columns.
+# The pane holds TEXT broken at blanks into lines of at most 79 columns
+# (a line that filled all 80 would leave the next row blank).
 shows_wrapped() {
   local wanted
-  wanted=$(printf '%s\n' "$1" | fold -w 80 | sed 's/ *$//')
+  wanted=$(printf '%s\n' "$1" | awk -v width=79 '{
+    line = ""
+    n = split($0, words, " ")
+    for (i = 1; i <= n; i++) {
+      if (line == "") line = words[i]
+      else if (length(line) + 1 + length(words[i]) <= width) line = line " " words[i]
+      else { print line; line = words[i] }
+    }
+    print line
+  }')
   [[ "$(pane)" == *"$wanted"* ]]
 }
 
