@@ -14,5 +14,6 @@
 // Integer powers up to 2^15 come out with every part within an ulp and a
 // half (gaussian_power.h), in well under a millisecond. A result beyond the
 // double range has the infinities of the formula, never a NaN: (−1e300)^2.5
-// is (0, inf).
+// is (0, inf); a part that the formula leaves in range keeps its value:
+// (1e300 + 1e-300·i)^1.5 is (inf, 1.5e-150).
 Complex complex_power(Complex base, Complex exponent);
