@@ -32,11 +32,16 @@ bool line_ahead(std::string& line) {
   }
 }
 
+bool is_quiet(std::string_view word) {
+  const Command* command = find_typed_command(word);
+  return command != nullptr && command->is_quiet;
+}
+
 // The line, as the command loop will run it, pushes numbers and runs only
 // commands that the table marks quiet.
 bool runs_quietly(const EntryScan& scan) {
-  if (!scan.number) return is_quiet_command(scan.word);
-  return !scan.command || is_quiet_command(std::string_view(&*scan.command, 1));
+  if (!scan.number) return is_quiet(scan.word);
+  return !scan.command || is_quiet(std::string_view(&*scan.command, 1));
 }
 
 bool quiet_line_ahead() {
