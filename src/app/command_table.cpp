@@ -241,11 +241,11 @@ static_assert(!kEmptyEnterWord.empty(), "a row says what an empty Enter runs");
 }  // namespace
 
 MathOutcome CommandAction::run(MacroTable& table) const {
-  if (computation_ != nullptr) return computation_();
-  if (macro_routine_ != nullptr)
-    macro_routine_(table);
-  else
-    routine_();
+  switch (kind_) {
+    case Kind::kRoutine: routine_(); break;
+    case Kind::kMacroRoutine: macro_routine_(table); break;
+    case Kind::kComputation: return computation_();
+  }
   return MathOutcome::kDone;
 }
 

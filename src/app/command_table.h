@@ -30,21 +30,26 @@ class CommandAction {
   using MacroRoutine = void (*)(MacroTable& table);
   using Computation = MathOutcome (*)();
 
-  constexpr CommandAction(void (&routine)()) : routine_(&routine) {}
-  constexpr CommandAction(void (&routine)(MacroTable& table)) : macro_routine_(&routine) {}
-  constexpr CommandAction(MathOutcome (&computation)()) : computation_(&computation), computes_(true) {}
+  constexpr CommandAction(void (&routine)()) : kind_(Kind::kRoutine), routine_(&routine) {}
+  constexpr CommandAction(void (&routine)(MacroTable& table))
+      : kind_(Kind::kMacroRoutine), macro_routine_(&routine) {}
+  constexpr CommandAction(MathOutcome (&computation)())
+      : kind_(Kind::kComputation), computation_(&computation) {}
 
   // A routine always counts as done.
   MathOutcome run(MacroTable& table) const;
-  constexpr bool computes() const { return computes_; }
+  constexpr bool computes() const { return kind_ == Kind::kComputation; }
   // nullptr for a routine.
-  constexpr Computation computation() const { return computation_; }
+  constexpr Computation computation() const { return computes() ? computation_ : nullptr; }
 
  private:
-  Routine routine_ = nullptr;
-  MacroRoutine macro_routine_ = nullptr;
-  Computation computation_ = nullptr;
-  bool computes_ = false;
+  enum class Kind : unsigned char { kRoutine, kMacroRoutine, kComputation };
+  Kind kind_;
+  union {
+    Routine routine_;
+    MacroRoutine macro_routine_;
+    Computation computation_;
+  };
 };
 
 // The marks a row may carry, joined with |.
