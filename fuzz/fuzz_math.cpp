@@ -17,10 +17,11 @@
 
 namespace {
 
-const char* const kWords[] = {"*",        "/",    "+",    "_",    "pow",  "||",   "ytodelta",
-                              "deltatoy", "dtoa", "rtoa", "ptos", "stos", "sin",  "cos",
-                              "tan",      "sinh", "cosh", "tanh", "asin", "acos", "atan",
-                              "ln",       "log",  "db",   "exp",  "sqr",  "sqrt", "inv"};
+const char* const kWords[] = {"*",    "/",    "+",    "_",    "pow",  "||",   "ytodelta", "deltatoy",
+                              "dtoa", "rtoa", "ptos", "stos", "sin",  "cos",  "tan",      "sinh",
+                              "cosh", "tanh", "asin", "acos", "atan", "ln",   "log",      "db",
+                              "exp",  "sqr",  "sqrt", "inv",  "cs",   "conj", "re",       "im",
+                              "abs",  "arg",  "argd", "argp", "dr",   "rd"};
 
 double read_double(const uint8_t*& data, size_t& size) {
   double v = 0.0;

@@ -17,6 +17,8 @@
 
 namespace {
 
+bool ends_the_loop(const Command* command) { return command != nullptr && command->ends_loop; }
+
 // Keys typed while a macro plays fast are discarded like any typed ahead; an
 // ESC among them stops the play, also in a pass that is about to start a call
 // the play made: that call is dropped with the rest.
@@ -57,8 +59,7 @@ void prepare_pass(CommandLoopState& state, MacroTable& table) {
 // as the loop left it, runs again as a command; true when it ends the loop.
 bool run_pending_call(CommandLoopState& state, MacroTable& table) {
   StartMacro(table, std::exchange(state.pending_macro_key, 0));
-  interpret_command(state.entry_line, table);
-  return ends_command_loop(state.entry_line);
+  return ends_the_loop(interpret_command(state.entry_line, table));
 }
 
 // The number is pushed, then the command character after it runs. The line
@@ -96,8 +97,7 @@ bool run_entry_line(LineEnd end, CommandLoopState& state, MacroTable& table) {
       run_number_entry(scan, state.entry_line, table);
     return false;
   }
-  interpret_command(scan.word, table);
-  return ends_command_loop(scan.word);
+  return ends_the_loop(interpret_command(scan.word, table));
 }
 
 // A key name between braces in the line makes the next pass start its macro.

@@ -2,20 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <string>
-#include <unordered_map>
-#include <vector>
+#include <cstdint>
+#include <functional>
+#include <iterator>
 
 #include "amort/amort_command.h"
 #include "app/copy_command.h"
+#include "app/help_command.h"
 #include "app/phasor_command.h"
 #include "app/undo_steps.h"
 #include "console/ascii.h"
 #include "core/calc_state.h"
-#include "display/number_format.h"
 #include "files/stack_file.h"
-#include "help/help_browser.h"
 #include "macros/listing.h"
 #include "macros/load_macros_command.h"
 #include "macros/macro_file_writer.h"
@@ -23,275 +21,136 @@
 
 namespace {
 
-using Group = CommandGroup;
+using enum CommandGroup;
+using enum CommandMark;
+using enum AngleMode;
+using enum NumberFormat;
+using enum MemDisplayMode;
+using math_command::push_imaginary_unit;
+using math_command::push_pi;
 
-// A routine of the calculator, most often a lambda. The table is a constant,
-// so a null routine would not compile.
-constexpr Command act(std::string_view word, Group group, std::string_view description,
-                      CommandAction::Routine run) {
-  return {word, group, description, CommandAction(*run)};
+// The words that put a setting to a value name both in their row.
+template <auto setting, auto value>
+void set() {
+  calc.*setting = value;
 }
 
-// A routine that computes a new x from x.
-constexpr Command on_x(std::string_view word, Group group, std::string_view description,
-                       CommandAction::Routine run) {
-  Command command{word, group, description, CommandAction(*run)};
-  command.takes_x = true;
-  return command;
+// The file forms hand the values to the stack and memory file.
+template <auto file_command>
+void with_values(std::string_view name) {
+  file_command(calc.values(), name);
 }
 
-// A computation on the stack that its guard may refuse.
-constexpr Command math(std::string_view word, Group group, std::string_view description,
-                       MathOutcome (&compute)()) {
-  Command command{word, group, description, CommandAction(compute)};
-  command.takes_x = true;
-  return command;
-}
+// q's work is the command loop's: a line of the word alone ends it.
+void end_the_loop() {}
 
-// text, letters in any case, is the lower-case word.
-bool equal_ignoring_case(std::string_view text, std::string_view word) {
-  return std::equal(text.begin(), text.end(), word.begin(), word.end(),
-                    [](char typed, char letter) { return to_lower_ascii(typed) == letter; });
-}
-
-void push_real(double v) { stack_push({v, 0.0}); }
-
-void exchange_x_y() {
-  if (calc.stack_size() < 2) return;  // no y to exchange with
-  const Complex x = calc.stack[0];
-  calc.stack.set(0, calc.stack[1]);
-  calc.stack.set(1, x);
-}
-
-void set_stack_size_from_x() {
-  int n = integer_from_x();
-  if (n < 1) return;
-  resize_stack(n);
-  stack_drop_x();
-}
-
-void set_memory_size_from_x() {
-  int n = integer_from_x();
-  if (n < 1) return;
-  resize_memory(n);
-  stack_drop_x();
-}
-
-void set_stack_display_size_from_x() {
-  int n = integer_from_x();
-  if (n >= 1) calc.stack_display_size = n;
-  stack_drop_x();
-}
-
+// One row a word. A new word is a new row here and a new entry in the manual
+// (doc/pelmora.1.in); a word beyond the classic set also carries its note for
+// --help, at the next free place, and stays off the help's Commands pages.
+// clang-format off
 constexpr Command kCommands[] = {
-    act("up", Group::kStack, "Push a copy of x; an empty Enter does the same",
-        [](MacroTable&) { stack_push(stack_x()); })
-        .run_by_empty_enter()
-        .quiet(),
-    act("down", Group::kStack, "Drop x: every entry moves down one place",
-        [](MacroTable&) { stack_drop_x(); }),
-    act("xy", Group::kStack, "Exchange x and y", [](MacroTable&) { exchange_x_y(); }),
-    act("swap", Group::kStack, "Exchange the real and the imaginary part of x",
-        [](MacroTable&) {
-          set_stack_x({stack_x().imag(), stack_x().real()});
-        }),
-    act("clearstack", Group::kStack, "Set every stack entry to zero", [](MacroTable&) { clear_stack(); }),
-    act("clearall", Group::kStack, "Set every memory register and every stack entry to zero",
-        [](MacroTable&) {
-          clear_memory();
-          clear_stack();
-        }),
-    act("setstacksize", Group::kStack, "Make the stack as long as the real part of x says, then drop x",
-        [](MacroTable&) { set_stack_size_from_x(); }),
-    act("getstacksize", Group::kStack, "Push the number of stack entries",
-        [](MacroTable&) { push_real(calc.stack_size()); }),
-    act("undo", Group::kStack,
-        "Put the stack and the memory back as they were before the last step that changed them",
-        [](MacroTable&) { undo_step(); })
-        .addition(),
-    act("redo", Group::kStack, "Apply again the last step that undo took back",
-        [](MacroTable&) { redo_step(); })
-        .addition(),
-    act("lastx", Group::kStack, "Push the x that the last math or network command took as its operand",
-        [](MacroTable&) { push_last_x(); })
-        .addition(),
+  // word                   group     runs                                           line for the manual[, marks][, what --help says of a word beyond the classic set]
+    {"up",                  kStack,   push_copy_of_x,                                "Push a copy of x; an empty Enter does the same", kQuiet | kOnEmptyEnter},
+    {"down",                kStack,   stack_drop_x,                                  "Drop x: every entry moves down one place"},
+    {"xy",                  kStack,   exchange_x_y,                                  "Exchange x and y"},
+    {"swap",                kStack,   exchange_parts_of_x,                           "Exchange the real and the imaginary part of x"},
+    {"clearstack",          kStack,   clear_stack,                                   "Set every stack entry to zero"},
+    {"clearall",            kStack,   clear_stack_and_memory,                        "Set every memory register and every stack entry to zero"},
+    {"setstacksize",        kStack,   set_stack_size_from_x,                         "Make the stack as long as the real part of x says, then drop x"},
+    {"getstacksize",        kStack,   push_stack_size,                               "Push the number of stack entries"},
+    {"undo",                kStack,   undo_step,                                     "Put the stack and the memory back as they were before the last step that changed them", addition(4, "the stack and memory as before the last step that changed them")},
+    {"redo",                kStack,   redo_step,                                     "Apply again the last step that undo took back", addition(5, "the last step undone, again")},
+    {"lastx",               kStack,   push_last_x,                                   "Push the x that the last math or network command took as its operand", addition(6, "push x as it was before the last command that took it")},
 
-    math("*", Group::kMath, "Multiplication: y times x", math_command::multiply).quiet(),
-    math("/", Group::kMath, "Division: y divided by x", math_command::divide),
-    math("+", Group::kMath, "Addition: y plus x", math_command::add).quiet(),
-    math("_", Group::kMath, "Subtraction: y minus x", math_command::subtract).quiet(),
-    math("pow", Group::kMath, "Power: y to the power x", math_command::power),
-    math("sqr", Group::kMath, "The square of x", math_command::square),
-    math("sqrt", Group::kMath, "The principal square root of x", math_command::square_root),
-    math("inv", Group::kMath, "The inverse of x, 1/x", math_command::inverse),
-    on_x("cs", Group::kMath, "Change the sign of x", [](MacroTable&) { set_stack_x(-stack_x()); }),
-    on_x("conj", Group::kMath, "The complex conjugate of x",
-         [](MacroTable&) { set_stack_x(std::conj(stack_x())); }),
-    on_x("re", Group::kMath, "The real part of x",
-         [](MacroTable&) {
-           set_stack_x({stack_x().real(), 0.0});
-         }),
-    on_x("im", Group::kMath, "The imaginary part of x",
-         [](MacroTable&) {
-           set_stack_x({stack_x().imag(), 0.0});
-         }),
-    on_x("abs", Group::kMath, "The absolute value (modulus) of x",
-         [](MacroTable&) {
-           set_stack_x({std::hypot(stack_x().real(), stack_x().imag()), 0.0});
-         }),
-    on_x("arg", Group::kMath, "The phase angle of x in radians",
-         [](MacroTable&) {
-           set_stack_x({principal_argument(stack_x()), 0.0});
-         }),
-    on_x("argd", Group::kMath, "The phase angle of x in degrees",
-         [](MacroTable&) {
-           set_stack_x({180.0 * principal_argument(stack_x()) / kPi, 0.0});
-         }),
-    on_x("argp", Group::kMath, "The phase angle of x in units of pi",
-         [](MacroTable&) {
-           set_stack_x({principal_argument(stack_x()) / kPi, 0.0});
-         }),
-    act("pi", Group::kMath, "Push pi, 3.14159...", [](MacroTable&) { push_real(kPi); }),
-    act("i", Group::kMath, "Push the square root of -1", [](MacroTable&) { stack_push(kImaginaryUnit); }),
-    act("j", Group::kMath, "Push the square root of -1, as i does",
-        [](MacroTable&) { stack_push(kImaginaryUnit); }),
-    math("sin", Group::kMath, "Sine of x", math_command::sine),
-    math("cos", Group::kMath, "Cosine of x", math_command::cosine),
-    math("tan", Group::kMath, "Tangent of x", math_command::tangent),
-    math("asin", Group::kMath, "Arc sine of x", math_command::arc_sine),
-    math("acos", Group::kMath, "Arc cosine of x", math_command::arc_cosine),
-    math("atan", Group::kMath, "Arc tangent of x", math_command::arc_tangent),
-    math("sinh", Group::kMath, "Hyperbolic sine of x", math_command::hyperbolic_sine),
-    math("cosh", Group::kMath, "Hyperbolic cosine of x", math_command::hyperbolic_cosine),
-    math("tanh", Group::kMath, "Hyperbolic tangent of x", math_command::hyperbolic_tangent),
-    math("exp", Group::kMath, "Exponential: e to the power x", math_command::exponential),
-    math("ln", Group::kMath, "Natural logarithm of x", math_command::natural_log),
-    math("log", Group::kMath, "Logarithm of x to base 10", math_command::common_log),
-    math("db", Group::kMath, "Decibels: 20 log x", math_command::decibels),
-    on_x("dr", Group::kMath, "Degrees to radians: x times pi/180",
-         [](MacroTable&) {
-           set_stack_x({stack_x().real() * kPi / 180.0, stack_x().imag() * kPi / 180.0});
-         }),
-    on_x("rd", Group::kMath, "Radians to degrees: x times 180/pi",
-         [](MacroTable&) {
-           set_stack_x({stack_x().real() * 180.0 / kPi, stack_x().imag() * 180.0 / kPi});
-         }),
+    {"*",                   kMath,    math_command::multiply,                        "Multiplication: y times x", kQuiet},
+    {"/",                   kMath,    math_command::divide,                          "Division: y divided by x"},
+    {"+",                   kMath,    math_command::add,                             "Addition: y plus x", kQuiet},
+    {"_",                   kMath,    math_command::subtract,                        "Subtraction: y minus x", kQuiet},
+    {"pow",                 kMath,    math_command::power,                           "Power: y to the power x"},
+    {"sqr",                 kMath,    math_command::square,                          "The square of x"},
+    {"sqrt",                kMath,    math_command::square_root,                     "The principal square root of x"},
+    {"inv",                 kMath,    math_command::inverse,                         "The inverse of x, 1/x"},
+    {"cs",                  kMath,    math_command::change_sign,                     "Change the sign of x"},
+    {"conj",                kMath,    math_command::conjugate,                       "The complex conjugate of x"},
+    {"re",                  kMath,    math_command::real_part,                       "The real part of x"},
+    {"im",                  kMath,    math_command::imaginary_part,                  "The imaginary part of x"},
+    {"abs",                 kMath,    math_command::absolute_value,                  "The absolute value (modulus) of x"},
+    {"arg",                 kMath,    math_command::argument,                        "The phase angle of x in radians"},
+    {"argd",                kMath,    math_command::argument_in_degrees,             "The phase angle of x in degrees"},
+    {"argp",                kMath,    math_command::argument_in_pi_units,            "The phase angle of x in units of pi"},
+    {"pi",                  kMath,    push_pi,                                       "Push pi, 3.14159..."},
+    {"i",                   kMath,    push_imaginary_unit,                           "Push the square root of -1"},
+    {"j",                   kMath,    push_imaginary_unit,                           "Push the square root of -1, as i does"},
+    {"sin",                 kMath,    math_command::sine,                            "Sine of x"},
+    {"cos",                 kMath,    math_command::cosine,                          "Cosine of x"},
+    {"tan",                 kMath,    math_command::tangent,                         "Tangent of x"},
+    {"asin",                kMath,    math_command::arc_sine,                        "Arc sine of x"},
+    {"acos",                kMath,    math_command::arc_cosine,                      "Arc cosine of x"},
+    {"atan",                kMath,    math_command::arc_tangent,                     "Arc tangent of x"},
+    {"sinh",                kMath,    math_command::hyperbolic_sine,                 "Hyperbolic sine of x"},
+    {"cosh",                kMath,    math_command::hyperbolic_cosine,               "Hyperbolic cosine of x"},
+    {"tanh",                kMath,    math_command::hyperbolic_tangent,              "Hyperbolic tangent of x"},
+    {"exp",                 kMath,    math_command::exponential,                     "Exponential: e to the power x"},
+    {"ln",                  kMath,    math_command::natural_log,                     "Natural logarithm of x"},
+    {"log",                 kMath,    math_command::common_log,                      "Logarithm of x to base 10"},
+    {"db",                  kMath,    math_command::decibels,                        "Decibels: 20 log x"},
+    {"dr",                  kMath,    math_command::degrees_to_radians,              "Degrees to radians: x times pi/180"},
+    {"rd",                  kMath,    math_command::radians_to_degrees,              "Radians to degrees: x times 180/pi"},
 
-    math("||", Group::kNetwork, "Impedances x and y in parallel: xy/(x+y)", math_command::parallel),
-    math("ytodelta", Group::kNetwork,
-         "Y to delta transformation of x, y and z: x = (xy+yz+zx)/x and cyclic permutations",
-         math_command::star_to_delta),
-    math("deltatoy", Group::kNetwork,
-         "Delta to Y transformation of x, y and z: x = yz/(x+y+z) and cyclic permutations",
-         math_command::delta_to_star),
-    math("ptos", Group::kNetwork, "Complex power from real power y and power factor x: y(1+j tan acos x)",
-         math_command::real_power_to_complex),
-    math("stos", Group::kNetwork, "Complex power from its magnitude y and power factor x: y(x+j sin acos x)",
-         math_command::apparent_power_to_complex),
-    math("dtoa", Group::kNetwork, "The unit phasor at the angle Re(x) in degrees: exp(i Re(x) pi/180)",
-         math_command::degrees_to_phasor),
-    math("rtoa", Group::kNetwork, "The unit phasor at the angle Re(x) in radians: exp(i Re(x))",
-         math_command::radians_to_phasor),
+    {"||",                  kNetwork, math_command::parallel,                        "Impedances x and y in parallel: xy/(x+y)"},
+    {"ytodelta",            kNetwork, math_command::star_to_delta,                   "Y to delta transformation of x, y and z: x = (xy+yz+zx)/x and cyclic permutations"},
+    {"deltatoy",            kNetwork, math_command::delta_to_star,                   "Delta to Y transformation of x, y and z: x = yz/(x+y+z) and cyclic permutations"},
+    {"ptos",                kNetwork, math_command::real_power_to_complex,           "Complex power from real power y and power factor x: y(1+j tan acos x)"},
+    {"stos",                kNetwork, math_command::apparent_power_to_complex,       "Complex power from its magnitude y and power factor x: y(x+j sin acos x)"},
+    {"dtoa",                kNetwork, math_command::degrees_to_phasor,               "The unit phasor at the angle Re(x) in degrees: exp(i Re(x) pi/180)"},
+    {"rtoa",                kNetwork, math_command::radians_to_phasor,               "The unit phasor at the angle Re(x) in radians: exp(i Re(x))"},
 
-    act("d", Group::kDisplay, "Show phase angles in degrees",
-        [](MacroTable&) { calc.angle_mode = AngleMode::kDegrees; }),
-    act("r", Group::kDisplay, "Show phase angles in radians",
-        [](MacroTable&) { calc.angle_mode = AngleMode::kRadians; }),
-    act("p", Group::kDisplay, "Show phase angles in units of pi",
-        [](MacroTable&) { calc.angle_mode = AngleMode::kPiUnits; }),
-    act("gen", Group::kDisplay, "General notation",
-        [](MacroTable&) { calc.number_format = NumberFormat::kGeneral; }),
-    act("fix", Group::kDisplay, "Fixed point notation",
-        [](MacroTable&) { calc.number_format = NumberFormat::kFixed; }),
-    act("sci", Group::kDisplay, "Scientific notation",
-        [](MacroTable&) { calc.number_format = NumberFormat::kScientific; }),
-    act("eng", Group::kDisplay, "Engineering notation: significant digits and an SI prefix (4.7k, 100u)",
-        [](MacroTable&) { calc.number_format = NumberFormat::kEngineering; })
-        .addition(),
-    act("setprecision", Group::kDisplay,
-        "Show the number of decimals that the real part of x says (1 to 13), then drop x",
-        [](MacroTable&) {
-          set_precision_from_x();
-          stack_drop_x();
-        }),
-    act("getprecision", Group::kDisplay, "Push the number of decimals shown",
-        [](MacroTable&) { push_real(calc.precision); }),
-    act("comp", Group::kDisplay, "Show real and imaginary parts",
-        [](MacroTable&) { calc.show_complex = true; }),
-    act("real", Group::kDisplay, "Show real parts only", [](MacroTable&) { calc.show_complex = false; }),
-    act("memp", Group::kDisplay, "Show the memory in polar form",
-        [](MacroTable&) { calc.mem_display_mode = MemDisplayMode::kPolar; }),
-    act("memc", Group::kDisplay, "Show the memory in cartesian form",
-        [](MacroTable&) { calc.mem_display_mode = MemDisplayMode::kCartesian; }),
-    act("memb", Group::kDisplay, "Show the memory in both forms, one register to a line",
-        [](MacroTable&) { calc.mem_display_mode = MemDisplayMode::kBoth; }),
-    act("memh", Group::kDisplay, "Hide the memory",
-        [](MacroTable&) { calc.mem_display_mode = MemDisplayMode::kHidden; }),
-    act("setstackdisplaysize", Group::kDisplay,
-        "Show as many stack entries as the real part of x says, then drop x",
-        [](MacroTable&) { set_stack_display_size_from_x(); }),
-    act("getstackdisplaysize", Group::kDisplay, "Push the number of stack entries shown",
-        [](MacroTable&) { push_real(calc.stack_display_size); }),
-    act("h", Group::kDisplay, "Open the help browser",
-        [](MacroTable&) { show_help_browser(calc.memory_size()); }),
-    act("?", Group::kDisplay, "Open the help browser",
-        [](MacroTable&) { show_help_browser(calc.memory_size()); }),
-    act("phasor", Group::kDisplay,
-        "Draw the stack entries shown as phasors from one origin, until a key is hit",
-        [](MacroTable&) { show_phasor_diagram(shown_stack_entries(calc), number_style(calc)); })
-        .addition(),
-    act("copy", Group::kDisplay, "Put x on the terminal's clipboard as text the entry line reads back",
-        [](MacroTable&) { copy_x_to_clipboard(stack_x()); })
-        .addition(),
-    act("q", Group::kDisplay, "Quit the program", [](MacroTable&) {}).ending_the_loop(),
+    {"d",                   kDisplay, set<&CalcState::angle_mode, kDegrees>,         "Show phase angles in degrees"},
+    {"r",                   kDisplay, set<&CalcState::angle_mode, kRadians>,         "Show phase angles in radians"},
+    {"p",                   kDisplay, set<&CalcState::angle_mode, kPiUnits>,         "Show phase angles in units of pi"},
+    {"gen",                 kDisplay, set<&CalcState::number_format, kGeneral>,      "General notation"},
+    {"fix",                 kDisplay, set<&CalcState::number_format, kFixed>,        "Fixed point notation"},
+    {"sci",                 kDisplay, set<&CalcState::number_format, kScientific>,   "Scientific notation"},
+    {"eng",                 kDisplay, set<&CalcState::number_format, kEngineering>,  "Engineering notation: significant digits and an SI prefix (4.7k, 100u)", addition(1, "engineering notation: significant digits, SI prefixes (4.7k)\nthat numbers typed in eng may carry too: 4.7k or 4k7 is 4700")},
+    {"setprecision",        kDisplay, set_precision_from_x,                          "Show the number of decimals that the real part of x says (1 to 13), then drop x"},
+    {"getprecision",        kDisplay, push_precision,                                "Push the number of decimals shown"},
+    {"comp",                kDisplay, set<&CalcState::show_complex, true>,           "Show real and imaginary parts"},
+    {"real",                kDisplay, set<&CalcState::show_complex, false>,          "Show real parts only"},
+    {"memp",                kDisplay, set<&CalcState::mem_display_mode, kPolar>,     "Show the memory in polar form"},
+    {"memc",                kDisplay, set<&CalcState::mem_display_mode, kCartesian>, "Show the memory in cartesian form"},
+    {"memb",                kDisplay, set<&CalcState::mem_display_mode, kBoth>,      "Show the memory in both forms, one register to a line"},
+    {"memh",                kDisplay, set<&CalcState::mem_display_mode, kHidden>,    "Hide the memory"},
+    {"setstackdisplaysize", kDisplay, set_stack_display_size_from_x,                 "Show as many stack entries as the real part of x says, then drop x"},
+    {"getstackdisplaysize", kDisplay, push_stack_display_size,                       "Push the number of stack entries shown"},
+    {"h",                   kDisplay, show_help,                                     "Open the help browser"},
+    {"?",                   kDisplay, show_help,                                     "Open the help browser"},
+    {"phasor",              kDisplay, show_phasor_diagram,                           "Draw the stack entries shown as phasors from one origin, until a key is hit", addition(2, "the stack entries shown, drawn as a phasor diagram")},
+    {"copy",                kDisplay, copy_x_to_clipboard,                           "Put x on the terminal's clipboard as text the entry line reads back", addition(3, "x onto the terminal's clipboard, as text the entry line reads")},
+    {"q",                   kDisplay, end_the_loop,                                  "Quit the program", kEndsLoop},
 
-    act("clearmemory", Group::kMemory, "Set every memory register to zero",
-        [](MacroTable&) { clear_memory(); }),
-    act("setmemorysize", Group::kMemory, "Make the memory as long as the real part of x says, then drop x",
-        [](MacroTable&) { set_memory_size_from_x(); }),
-    act("getmemorysize", Group::kMemory, "Push the number of memory registers",
-        [](MacroTable&) { push_real(calc.memory_size()); }),
+    {"clearmemory",         kMemory,  clear_memory,                                  "Set every memory register to zero"},
+    {"setmemorysize",       kMemory,  set_memory_size_from_x,                        "Make the memory as long as the real part of x says, then drop x"},
+    {"getmemorysize",       kMemory,  push_memory_size,                              "Push the number of memory registers"},
 
-    act("fastmacro", Group::kMacros, "Play macros fast: the screen is drawn when they end",
-        [](MacroTable&) { calc.slow_macros = false; }),
-    act("slowmacro", Group::kMacros, "Play macros one key at a time",
-        [](MacroTable&) { calc.slow_macros = true; }),
-    act("loadmacros", Group::kMacros, "Load macros from a file (asks for its name)",
-        [](MacroTable& t) { LoadMacrosCommand(t); }),
-    act("savemacros", Group::kMacros, "Save the macros to a file (asks for its name)",
-        [](MacroTable& t) { AskSaveMacroFile(t); }),
-    act("showmacros", Group::kMacros, "List the macros", [](MacroTable& t) { ShowMacros(t); }),
-    act("recordmacro", Group::kMacros, "Record a macro (asks for its key)",
-        [](MacroTable& t) { RecordMacroCommand(t); }),
+    {"fastmacro",           kMacros,  set<&CalcState::slow_macros, false>,           "Play macros fast: the screen is drawn when they end"},
+    {"slowmacro",           kMacros,  set<&CalcState::slow_macros, true>,            "Play macros one key at a time"},
+    {"loadmacros",          kMacros,  LoadMacrosCommand,                             "Load macros from a file (asks for its name)"},
+    {"savemacros",          kMacros,  AskSaveMacroFile,                              "Save the macros to a file (asks for its name)"},
+    {"showmacros",          kMacros,  ShowMacros,                                    "List the macros"},
+    {"recordmacro",         kMacros,  RecordMacroCommand,                            "Record a macro (asks for its key)"},
 
-    act("amort", Group::kLoan, "The loan amortization screen", [](MacroTable&) { run_amort_command(); }),
+    {"amort",               kLoan,    run_amort_command,                             "The loan amortization screen"},
 };
 
 // Tried in this order: the file forms before the register forms.
 constexpr PrefixForm kPrefixForms[] = {
-    {">>", 3, [](std::string_view text) { save_stack_memory_file(calc.values(), text.substr(2)); }, "name",
-     Group::kFiles, "Write the stack and the memory to the file name"},
-    {"<<", 3, [](std::string_view text) { load_stack_memory_file(calc.values(), text.substr(2)); }, "name",
-     Group::kFiles, "Read the stack and the memory from the file name"},
-    {"<", 1, [](std::string_view text) { recall_memory(text); }, "n", Group::kMemory,
-     "Push memory register n"},
-    {">", 1, [](std::string_view text) { store_memory(text); }, "n", Group::kMemory,
-     "Store x in memory register n"},
+  // prefix   shortest runs                                   argument group    line for the manual
+    {">>",    3,       with_values<save_stack_memory_file>,   "name",  kFiles,  "Write the stack and the memory to the file name"},
+    {"<<",    3,       with_values<load_stack_memory_file>,   "name",  kFiles,  "Read the stack and the memory from the file name"},
+    {"<",     1,       recall_memory,                         "n",     kMemory, "Push memory register n"},
+    {">",     1,       store_memory,                          "n",     kMemory, "Store x in memory register n"},
 };
-
-// The few words that carry a mark, looked at on every line of batch input:
-// compared as typed, with no lower-case copy and no hashing.
-std::vector<std::string_view> words_marked(bool Command::*mark) {
-  std::vector<std::string_view> words;
-  for (const Command& c : kCommands)
-    if (c.*mark) words.push_back(c.word);
-  return words;
-}
-
-bool is_one_of(std::string_view text, const std::vector<std::string_view>& words) {
-  return std::any_of(words.begin(), words.end(),
-                     [&](std::string_view word) { return equal_ignoring_case(text, word); });
-}
+// clang-format on
 
 constexpr const PrefixForm* prefix_form_of(std::string_view text) {
   for (const PrefixForm& form : kPrefixForms)
@@ -304,31 +163,89 @@ constexpr const PrefixForm* prefix_form_of(std::string_view text) {
 static_assert(std::none_of(std::begin(kCommands), std::end(kCommands),
                            [](const Command& c) { return prefix_form_of(c.word) != nullptr; }));
 
-// No word is longer: a longer text is no command, and a word typed in any
-// case is folded to lower case in a buffer of this size.
+// The words beyond the classic set take the places 1 to n in --help, one
+// each, and each says something there.
+constexpr bool additions_in_places_one_to_n() {
+  auto in_place = [](int place) {
+    return std::count_if(std::begin(kCommands), std::end(kCommands),
+                         [&](const Command& c) { return c.addition.place == place; });
+  };
+  const auto additions = std::size(kCommands) - in_place(0);
+  for (int place = 1; place <= static_cast<int>(additions); ++place)
+    if (in_place(place) != 1) return false;
+  return std::none_of(std::begin(kCommands), std::end(kCommands),
+                      [](const Command& c) { return c.addition.place != 0 && c.addition.text.empty(); });
+}
+static_assert(additions_in_places_one_to_n());
+
+// No word is longer: a longer text is no command.
 constexpr std::size_t kLongestWord = [] {
   std::size_t longest = 0;
   for (const Command& c : kCommands) longest = std::max(longest, c.word.size());
   return longest;
 }();
 
-// The words of one character (* / + _ ? d h i j p q r), the commonest in batch
-// work as the command after a number, found without hashing.
-const Command* command_of_character(char c) {
-  static const std::array<const Command*, 256> by_character = [] {
-    std::array<const Command*, 256> found{};
-    for (const Command& command : kCommands)
-      if (command.word.size() == 1) found[static_cast<unsigned char>(command.word.front())] = &command;
-    return found;
-  }();
-  return by_character[static_cast<unsigned char>(to_lower_ascii(c))];
+// The one index of the table: each row's number (from 1) in the slot its
+// word hashes to, or in the next free slot after it. Built while compiling.
+// The hash folds letters to lower case, so a word typed in any case finds
+// its row without a copy, and every lookup costs about the same.
+constexpr std::size_t kSlots = 256;
+static_assert(std::size(kCommands) < kSlots / 2, "the index keeps at least half its slots free");
+
+constexpr std::size_t home_slot(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(to_lower_ascii(c));
+    hash *= 16777619u;
+  }
+  return (hash ^ (hash >> 16)) & (kSlots - 1);
 }
+
+constexpr std::size_t next_slot(std::size_t slot) { return (slot + 1) & (kSlots - 1); }
+
+constexpr std::array<std::uint8_t, kSlots> kIndex = [] {
+  std::array<std::uint8_t, kSlots> index{};
+  for (std::size_t row = 0; row < std::size(kCommands); ++row) {
+    std::size_t slot = home_slot(kCommands[row].word);
+    while (index[slot] != 0) slot = next_slot(slot);
+    index[slot] = static_cast<std::uint8_t>(row + 1);
+  }
+  return index;
+}();
+
+// The row of text in the index, compared with each candidate's word by same.
+template <typename Same>
+const Command* look_up(std::string_view text, Same same) {
+  if (text.size() > kLongestWord) return nullptr;
+  for (std::size_t slot = home_slot(text);; slot = next_slot(slot)) {
+    const std::uint8_t row = kIndex[slot];
+    if (row == 0) return nullptr;
+    const Command& command = kCommands[row - 1];
+    if (same(text, command.word)) return &command;
+  }
+}
+
+// text, letters in any case, is the lower-case word.
+constexpr bool equal_ignoring_case(std::string_view text, std::string_view word) {
+  return std::equal(text.begin(), text.end(), word.begin(), word.end(),
+                    [](char typed, char letter) { return to_lower_ascii(typed) == letter; });
+}
+
+constexpr std::string_view kEmptyEnterWord = [] {
+  for (const Command& c : kCommands)
+    if (c.on_empty_enter) return c.word;
+  return std::string_view();
+}();
+static_assert(!kEmptyEnterWord.empty(), "a row says what an empty Enter runs");
 
 }  // namespace
 
 MathOutcome CommandAction::run(MacroTable& table) const {
-  if (computation_ != nullptr) return computation_();
-  routine_(table);
+  switch (kind_) {
+    case Kind::kRoutine: routine_(); break;
+    case Kind::kMacroRoutine: macro_routine_(table); break;
+    case Kind::kComputation: return computation_();
+  }
   return MathOutcome::kDone;
 }
 
@@ -336,48 +253,13 @@ std::span<const Command> command_table() { return kCommands; }
 
 std::span<const PrefixForm> prefix_forms() { return kPrefixForms; }
 
-// A lookup costs the same for every word.
-const Command* find_command(std::string_view word) {
-  static const std::unordered_map<std::string_view, const Command*> by_word = [] {
-    std::unordered_map<std::string_view, const Command*> map;
-    for (const Command& c : kCommands) map.emplace(c.word, &c);
-    return map;
-  }();
-  auto found = by_word.find(word);
-  return found == by_word.end() ? nullptr : found->second;
-}
+const Command* find_command(std::string_view word) { return look_up(word, std::equal_to<>()); }
 
-const Command* find_typed_command(std::string_view text) {
-  if (text.size() == 1) return command_of_character(text.front());
-  std::array<char, kLongestWord> word;
-  if (text.size() > word.size()) return nullptr;
-  std::transform(text.begin(), text.end(), word.begin(), [](char c) { return to_lower_ascii(c); });
-  return find_command(std::string_view(word.data(), text.size()));
-}
+const Command* find_typed_command(std::string_view text) { return look_up(text, equal_ignoring_case); }
 
 const PrefixForm* find_prefix_form(std::string_view text) { return prefix_form_of(text); }
 
-std::string_view empty_enter_word() {
-  static const std::string_view word = [] {
-    for (const Command& c : kCommands)
-      if (c.on_empty_enter) return c.word;
-    return std::string_view();
-  }();
-  return word;
-}
-
-bool ends_command_loop(std::string_view text) {
-  static const std::vector<std::string_view> words = words_marked(&Command::ends_loop);
-  return is_one_of(text, words);
-}
-
-// A text that is a word of the table is no prefix form (see kCommands).
-bool is_quiet_command(std::string_view text) {
-  static const std::vector<std::string_view> words = words_marked(&Command::is_quiet);
-  if (text.size() != 1) return is_one_of(text, words);
-  const Command* command = command_of_character(text.front());
-  return command != nullptr && command->is_quiet;
-}
+std::string_view empty_enter_word() { return kEmptyEnterWord; }
 
 std::optional<MathOutcome> run_math_command(std::string_view word) {
   const Command* command = find_command(word);
@@ -388,14 +270,14 @@ std::optional<MathOutcome> run_math_command(std::string_view word) {
 
 std::string_view group_name(CommandGroup group) {
   switch (group) {
-    case Group::kStack: return "Stack";
-    case Group::kMath: return "Math";
-    case Group::kNetwork: return "Network";
-    case Group::kDisplay: return "Display";
-    case Group::kMemory: return "Memory";
-    case Group::kFiles: return "Files";
-    case Group::kMacros: return "Macros";
-    case Group::kLoan: return "Loan";
+    case kStack: return "Stack";
+    case kMath: return "Math";
+    case kNetwork: return "Network";
+    case kDisplay: return "Display";
+    case kMemory: return "Memory";
+    case kFiles: return "Files";
+    case kMacros: return "Macros";
+    case kLoan: return "Loan";
   }
   return "";
 }

@@ -3,6 +3,4 @@
 // line reads back to the same value. Backends without a clipboard (a pipe)
 // send nothing.
 
-#include "math/complex.h"
-
-void copy_x_to_clipboard(Complex x);
+void copy_x_to_clipboard();

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "app/command_table.h"
 #include "app/division_refusal.h"
 #include "app/undo_steps.h"
 #include "console/tell_user.h"
@@ -10,19 +9,13 @@
 
 namespace {
 
-void run_command(std::string_view text, MacroTable& table) {
-  if (const PrefixForm* form = find_prefix_form(text)) {
-    form->run(text);
-    return;
-  }
-  const Command* command = find_typed_command(text);
-  if (command == nullptr) return;  // no command: nothing happens
+void run_command(const Command& command, MacroTable& table) {
   const Complex x = stack_x();
-  if (command->action.run(table) == MathOutcome::kRefusedByGuard) {
+  if (command.action.run(table) == MathOutcome::kRefusedByGuard) {
     report_division_error();
     return;
   }
-  if (command->takes_x) remember_last_x(x);
+  if (command.takes_x) remember_last_x(x);
 }
 
 // A command that runs out of memory is abandoned; the program goes on.
@@ -30,11 +23,17 @@ void report_out_of_memory() { tell_and_wait({"\nNot enough memory to finish the 
 
 }  // namespace
 
-void interpret_command(std::string_view text, MacroTable& table) {
-  if (calc.stack_size() < 1 || calc.memory_size() < 1) return;  // no arrays: nothing to act on
+const Command* interpret_command(std::string_view text, MacroTable& table) {
+  const PrefixForm* form = find_prefix_form(text);
+  const Command* command = form == nullptr ? find_typed_command(text) : nullptr;
+  if (calc.stack_size() < 1 || calc.memory_size() < 1) return command;  // no arrays: nothing to act on
   try {
-    run_command(text, table);
+    if (form != nullptr)
+      form->run(text.substr(form->prefix.size()));
+    else if (command != nullptr)
+      run_command(*command, table);
   } catch (const std::bad_alloc&) {
     report_out_of_memory();
   }
+  return command;
 }

@@ -1,10 +1,17 @@
 #include "app/phasor_command.h"
 
+#include <vector>
+
 #include "console/console.h"
 #include "console/keyboard_helpers.h"
+#include "core/calc_state.h"
+#include "display/number_format.h"
 #include "display/phasor_view.h"
 #include "display/stack_view.h"
 
+namespace {
+
+// The entries the stack view shows, x first.
 std::vector<Complex> shown_stack_entries(const CalcState& state) {
   const int count = entries_shown(state, state);
   std::vector<Complex> entries;
@@ -13,7 +20,9 @@ std::vector<Complex> shown_stack_entries(const CalcState& state) {
   return entries;
 }
 
-void show_phasor_diagram(const std::vector<Complex>& entries, const NumberStyle& style) {
-  draw_phasor_diagram(screen(), entries, style, keyboard().character_set());
+}  // namespace
+
+void show_phasor_diagram() {
+  draw_phasor_diagram(screen(), shown_stack_entries(calc), number_style(calc), keyboard().character_set());
   wait_key();
 }

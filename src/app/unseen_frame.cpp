@@ -32,12 +32,17 @@ bool line_ahead(std::string& line) {
   }
 }
 
+bool is_quiet(std::string_view word) {
+  const Command* command = find_typed_command(word);
+  return command != nullptr && command->is_quiet;
+}
+
 // The line, as the command loop will run it, pushes numbers and runs only
 // commands that the table marks quiet.
 bool runs_quietly(const EntryScan& scan) {
-  if (!scan.number) return is_quiet_command(scan.word);
+  if (!scan.number) return is_quiet(scan.word);
   if (!unread_letters(scan).empty()) return false;  // refused with a message
-  return !scan.command || is_quiet_command(std::string_view(&*scan.command, 1));
+  return !scan.command || is_quiet(std::string_view(&*scan.command, 1));
 }
 
 bool quiet_line_ahead() {

@@ -21,9 +21,11 @@ void clear_memory() { calc.memory.assign(calc.memory.size(), Complex{}); }
 
 namespace {
 
-// The register number of a >n or <n entry, if it names a register.
-bool register_number(std::string_view text, int& n) {
-  IntScanResult r = scan_int(text, 1);
+void push_real(double v) { stack_push({v, 0.0}); }
+
+// The register that number names, if it names one.
+bool register_number(std::string_view number, int& n) {
+  IntScanResult r = scan_int(number, 0);
   if (!r.ok || r.value < 0 || r.value >= calc.memory_size()) return false;
   n = static_cast<int>(r.value);
   return true;
@@ -56,21 +58,64 @@ int integer_from_x() {
   return static_cast<int>(std::trunc(re));
 }
 
+void push_copy_of_x() { stack_push(stack_x()); }
+
+void exchange_x_y() {
+  if (calc.stack_size() < 2) return;
+  const Complex x = calc.stack[0];
+  calc.stack.set(0, calc.stack[1]);
+  calc.stack.set(1, x);
+}
+
+void exchange_parts_of_x() { set_stack_x({stack_x().imag(), stack_x().real()}); }
+
+void clear_stack_and_memory() {
+  clear_memory();
+  clear_stack();
+}
+
+void set_stack_size_from_x() {
+  int n = integer_from_x();
+  if (n < 1) return;
+  resize_stack(n);
+  stack_drop_x();
+}
+
+void set_memory_size_from_x() {
+  int n = integer_from_x();
+  if (n < 1) return;
+  resize_memory(n);
+  stack_drop_x();
+}
+
+void push_stack_size() { push_real(calc.stack_size()); }
+void push_memory_size() { push_real(calc.memory_size()); }
+
 void set_precision_from_x() {
   int p = integer_from_x();
   if (p < 1) p = 1;
   if (p > 13) p = 13;
   calc.precision = p;
+  stack_drop_x();
 }
 
-void store_memory(std::string_view text) {
-  int n = 0;
-  if (register_number(text, n)) calc.memory.set(static_cast<std::size_t>(n), stack_x());
+void set_stack_display_size_from_x() {
+  int n = integer_from_x();
+  if (n >= 1) calc.stack_display_size = n;
+  stack_drop_x();
 }
 
-void recall_memory(std::string_view text) {
+void push_precision() { push_real(calc.precision); }
+void push_stack_display_size() { push_real(calc.stack_display_size); }
+
+void store_memory(std::string_view number) {
   int n = 0;
-  if (register_number(text, n)) stack_push(calc.memory[n]);
+  if (register_number(number, n)) calc.memory.set(static_cast<std::size_t>(n), stack_x());
+}
+
+void recall_memory(std::string_view number) {
+  int n = 0;
+  if (register_number(number, n)) stack_push(calc.memory[n]);
 }
 
 bool allocate_arrays(int stack_entries, int memory_registers) {

@@ -36,11 +36,30 @@ void settle_stack_display_size();
 // The integer argument of a command: the real part of x truncated toward zero,
 // clamped to the 16-bit range.
 int integer_from_x();
-void set_precision_from_x();
 
-// The >n and <n entries: text begins with '>' or '<', the register number follows.
-void store_memory(std::string_view text);
-void recall_memory(std::string_view text);
+// The stack and memory words of the command table (app/command_table.h).
+void push_copy_of_x();
+void exchange_x_y();  // nothing without a y
+void exchange_parts_of_x();
+void clear_stack_and_memory();
+// Each size from x: a size outside 1 to kMaxEntries changes nothing, and x
+// stays when the size is below 1.
+void set_stack_size_from_x();
+void set_memory_size_from_x();
+void push_stack_size();
+void push_memory_size();
+
+// The display words that take or give a number: the precision (clamped to 1
+// to 13) and the number of stack entries shown (ignored below 1) from x, x
+// dropped afterwards either way; each pushed.
+void set_precision_from_x();
+void set_stack_display_size_from_x();
+void push_precision();
+void push_stack_display_size();
+
+// The >n and <n entries, given the text after '>' or '<': a register number.
+void store_memory(std::string_view number);
+void recall_memory(std::string_view number);
 
 // Releases both arrays and allocates new ones of the given sizes, all zeros.
 // False when a size cannot be had (see array_size_refusal); then no array

@@ -113,6 +113,16 @@ Complex exponential(Complex v) { return std::exp(v); }
 // before they become radians.
 Complex degrees_to_phasor(Complex v) { return unit_phasor_at_degrees(v.real()); }
 Complex radians_to_phasor(Complex v) { return unit_phasor(v.real()); }
+Complex negated(Complex v) { return -v; }
+Complex conjugate(Complex v) { return std::conj(v); }
+Complex real_part(Complex v) { return {v.real(), 0.0}; }
+Complex imaginary_part(Complex v) { return {v.imag(), 0.0}; }
+Complex absolute_value(Complex v) { return {std::hypot(v.real(), v.imag()), 0.0}; }
+Complex argument(Complex v) { return {principal_argument(v), 0.0}; }
+Complex argument_in_degrees(Complex v) { return {180.0 * principal_argument(v) / kPi, 0.0}; }
+Complex argument_in_pi_units(Complex v) { return {principal_argument(v) / kPi, 0.0}; }
+Complex degrees_to_radians(Complex v) { return {v.real() * kPi / 180.0, v.imag() * kPi / 180.0}; }
+Complex radians_to_degrees(Complex v) { return {v.real() * 180.0 / kPi, v.imag() * 180.0 / kPi}; }
 
 }  // namespace
 
@@ -148,5 +158,18 @@ MathOutcome square_root() { return apply<principal_sqrt>(); }
 MathOutcome inverse() { return apply_guarded<accurate_inverse>(); }
 MathOutcome degrees_to_phasor() { return apply<::degrees_to_phasor>(); }
 MathOutcome radians_to_phasor() { return apply<::radians_to_phasor>(); }
+MathOutcome change_sign() { return apply<negated>(); }
+MathOutcome conjugate() { return apply<::conjugate>(); }
+MathOutcome real_part() { return apply<::real_part>(); }
+MathOutcome imaginary_part() { return apply<::imaginary_part>(); }
+MathOutcome absolute_value() { return apply<::absolute_value>(); }
+MathOutcome argument() { return apply<::argument>(); }
+MathOutcome argument_in_degrees() { return apply<::argument_in_degrees>(); }
+MathOutcome argument_in_pi_units() { return apply<::argument_in_pi_units>(); }
+MathOutcome degrees_to_radians() { return apply<::degrees_to_radians>(); }
+MathOutcome radians_to_degrees() { return apply<::radians_to_degrees>(); }
+
+void push_pi() { stack_push({kPi, 0.0}); }
+void push_imaginary_unit() { stack_push(kImaginaryUnit); }
 
 }  // namespace math_command

@@ -1,7 +1,8 @@
 #pragma once
 // The commands that compute: arithmetic, powers, the network and phasor
-// helpers and the elementary complex functions. Each is an entry of the
-// command table (app/command_table.h), which gives it its word.
+// helpers, the elementary complex functions and the parts, angle and units of
+// x; and the constants. Each is a row of the command table
+// (app/command_table.h), which gives it its word.
 
 enum class MathOutcome {
   kDone,
@@ -43,5 +44,21 @@ MathOutcome square_root();
 MathOutcome inverse();
 MathOutcome degrees_to_phasor();
 MathOutcome radians_to_phasor();
+MathOutcome change_sign();
+MathOutcome conjugate();
+MathOutcome real_part();
+MathOutcome imaginary_part();
+MathOutcome absolute_value();
+// The angle of x: in radians, degrees, units of pi.
+MathOutcome argument();
+MathOutcome argument_in_degrees();
+MathOutcome argument_in_pi_units();
+// Both parts of x converted.
+MathOutcome degrees_to_radians();
+MathOutcome radians_to_degrees();
+
+// The constants, pushed: pi and the square root of -1.
+void push_pi();
+void push_imaginary_unit();
 
 }  // namespace math_command

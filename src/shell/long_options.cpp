@@ -1,71 +1,64 @@
 #include "shell/long_options.h"
 
 #include <unistd.h>
-#include <string>
-#include <string_view>
+#include <algorithm>
+#include <vector>
 
-#include "app/session.h"
-#include "console/console.h"
+#include "app/command_table.h"
 #include "console/write_all.h"
-#include "shell/options.h"
+#include "shell/options_list.h"
 
 namespace {
 
-// What this program offers beyond the classic usage text, which stays as it
-// stands for `?` and every malformed option.
-constexpr std::string_view kAdditions =
-    "\n"
-    "Beyond the commands the help describes (man pelmora tells more):\n"
-    "  eng          engineering notation: significant digits, SI prefixes (4.7k)\n"
-    "               that numbers typed in eng may carry too: 4.7k or 4k7 is 4700\n"
-    "  phasor       the stack entries shown, drawn as a phasor diagram\n"
-    "  copy         x onto the terminal's clipboard, as text the entry line reads\n"
-    "  undo         the stack and memory as before the last step that changed them\n"
-    "  redo         the last step undone, again\n"
-    "  lastx        push x as it was before the last command that took it\n"
-    "\n"
-    "Long options:\n"
-    "  --session[=FILE]\n"
-    "               keep the values and settings from run to run, in FILE or\n"
-    "               $XDG_STATE_HOME/pelmora/session (~/.local/state/pelmora/session\n"
-    "               when XDG_STATE_HOME is unset); --session= alone is refused\n"
-    "  --help       this text\n"
-    "  --version    the version\n";
-
-}  // namespace
-
-bool run_long_option(std::string_view argument, std::string_view program_path) {
-  if (argument == "--help") {
-    show_usage(program_path);
-    keyboard().add_final_output(kAdditions);
-    return true;
+// "  name" and its note from the 16th column on, each further line of the
+// note under the first; a name too long for its column has the note begin on
+// the next line.
+void append_entry(std::string& text, std::string_view name, std::string_view note) {
+  constexpr std::size_t kNoteColumn = 15;
+  text += "  ";
+  text += name;
+  const std::size_t used = 2 + name.size();
+  if (used < kNoteColumn) {
+    text.append(kNoteColumn - used, ' ');
+  } else {
+    text += '\n';
+    text.append(kNoteColumn, ' ');
   }
-  if (argument == "--version") {
-    screen().write("pelmora " PELMORA_VERSION "\n");
-    return true;
+  for (std::size_t end = note.find('\n'); end != std::string_view::npos; end = note.find('\n')) {
+    text += note.substr(0, end + 1);
+    text.append(kNoteColumn, ' ');
+    note.remove_prefix(end + 1);
   }
-  return false;
+  text += note;
+  text += '\n';
 }
 
-namespace {
-
-bool is_long_option_form(std::string_view argument) {
-  return argument.size() > 2 && argument.starts_with("--");
-}
-
-bool is_known_long_option(std::string_view argument) {
-  return argument == "--help" || argument == "--version" || is_session_option(argument);
+std::vector<const Command*> additions_in_place_order() {
+  std::vector<const Command*> additions;
+  for (const Command& c : command_table())
+    if (c.kept_off_help_pages) additions.push_back(&c);
+  std::sort(additions.begin(), additions.end(),
+            [](const Command* a, const Command* b) { return a->addition.place < b->addition.place; });
+  return additions;
 }
 
 }  // namespace
 
-std::optional<std::string_view> first_unknown_long_option(int count, const char* const* arguments) {
-  for (int i = 1; i < count; ++i) {
-    std::string_view argument = arguments[i] ? arguments[i] : "";
-    if (is_long_option_form(argument) && !is_known_long_option(argument)) return argument;
-  }
-  return std::nullopt;
+std::string help_text(std::string_view program_path) {
+  std::string text = usage_text(program_path);
+  text += "\nBeyond the commands the help describes (man pelmora tells more):\n";
+  for (const Command* c : additions_in_place_order()) append_entry(text, c->word, c->addition.text);
+  text += "\nLong options:\n";
+  append_entry(text, "--session[=FILE]",
+               "keep the values and settings from run to run, in FILE or\n"
+               "$XDG_STATE_HOME/pelmora/session (~/.local/state/pelmora/session\n"
+               "when XDG_STATE_HOME is unset); --session= alone is refused");
+  append_entry(text, "--help", "this text");
+  append_entry(text, "--version", "the version");
+  return text;
 }
+
+std::string_view version_text() { return "pelmora " PELMORA_VERSION "\n"; }
 
 int refuse_unknown_option(std::string_view option, std::string_view program_path) {
   constexpr int kUsageError = 2;

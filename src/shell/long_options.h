@@ -1,16 +1,18 @@
 #pragma once
-#include <optional>
+// What the program offers beyond the classic command line: the texts of
+// --help and --version, and the refusal of a long option that is none of
+// --help, --version and --session[=FILE].
+
+#include <string>
 #include <string_view>
 
-// --help and --version: each writes its text; true then, and the run is to
-// end. False for any other argument.
-bool run_long_option(std::string_view argument, std::string_view program_path);
+// The classic usage text, then the words beyond the classic set (the rows of
+// the command table marked as additions, in their places) and the long
+// options.
+std::string help_text(std::string_view program_path);
 
-// The first argument that is written as a long option, "--" and a word, and
-// is none of --help, --version and --session[=FILE] (--session= with no file
-// is none); empty when all are known. The short options and "--" alone keep
-// their classic meaning.
-std::optional<std::string_view> first_unknown_long_option(int count, const char* const* arguments);
+// "pelmora" and the version, one line.
+std::string_view version_text();
 
 // "unknown option --word" and the usage text on standard error (for
 // --session= what it lacks), before the terminal is taken; the exit status to

@@ -7,16 +7,18 @@
 #include "console/pipe_keyboard.h"
 #include "console/terminal.h"
 #include "shell/long_options.h"
+#include "shell/options_list.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
+  const CommandLine command_line = read_command_line(argc, argv);
   // A mistyped long option (--sesion) would otherwise start a run without
   // what it asked for; it ends here, before the terminal or a file is touched.
-  if (std::optional<std::string_view> unknown = first_unknown_long_option(argc, argv))
-    return refuse_unknown_option(*unknown, argc > 0 && argv[0] ? argv[0] : "pelmora");
+  if (const Option* unknown = command_line.first_unknown_long_option())
+    return refuse_unknown_option(unknown->text, command_line.program_path);
   std::unique_ptr<Keyboard> kb = open_terminal_keyboard();
   if (!kb) kb = std::make_unique<PipeKeyboard>(STDIN_FILENO, STDOUT_FILENO, true, character_set_of_locale());
   use_keyboard(std::move(kb));
   MacroTable table;
-  return run_to_end(argc, argv, table);
+  return run_to_end(command_line, table);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/session.h"
 #include "console/console.h"
@@ -12,6 +13,7 @@
 #include "macros/macro_file_reader.h"
 #include "macros/playback.h"
 #include "shell/long_options.h"
+#include "shell/options_list.h"
 
 namespace {
 
@@ -79,68 +81,31 @@ bool allocate_default_arrays() {
 
 }  // namespace
 
-// The usage text is output, not a screen: it reaches the user as its lines
-// stand, trailing blanks included, after the program has ended.
-void show_usage(std::string_view program_path) { keyboard().add_final_output(usage_text(program_path)); }
-
-std::string usage_text(std::string_view program_path) {
-  std::string path(program_path);
-  std::string text;
-  text += "\n";
-  text += "USAGE:  " + path + " [options] \n";
-  text += "\n";
-  text += "Where the options are \n";
-  text += "  -eXXX        XXX is a macro file to load, first macro is run\n";
-  text += "  -mXXX        XXX is a macro file to load\n";
-  text += "  -sXXX        XXX is the memory/stack file to load\n";
-  text += "  -aSSS:MMM    SSS:MMM is the stack:memory size to use\n";
-  text += "\n";
-  text += "Notes: 1) The -a option is ignored if the -s option is used.\n";
-  text += "       2) If both the -e and -m options are used, the second one is ignored.\n";
-  text += "       3) The order of options does not matter with the exception of 2) above.\n";
-  text += "\n";
-  text += "EXAMPLES\n";
-  text += "\n";
-  text += " The following loads macros from file MyMacros.mac and stack and memory\n";
-  text += " from file MyData, then runs the first macro in MyMacros.mac\n";
-  text += path + " -eMyMacros.mac -sMyData\n";
-  text += "\n";
-  text += " The following loads macros from file MyMacros.mac, sets the stack size to 20\n";
-  text += " and the memory size to 50\n";
-  text += path + " -mMyMacros.mac -a20:50\n";
-  text += "\n";
-  text += "To get more help run the program without options then use help.\n";
-  return text;
-}
-
-StartDecision process_options(int count, const char* const* arguments, MacroTable& table) {
+StartDecision process_options(const CommandLine& command_line, MacroTable& table) {
   free_arrays();
   OptionState st;
-  std::string_view program_path = count > 0 && arguments[0] ? arguments[0] : "pelmora";
-  for (int i = 1; i < count; ++i) {
-    std::string_view arg = arguments[i] ? arguments[i] : "";
-    if (run_long_option(arg, program_path)) return StartDecision::kEnd;
-    if (is_session_option(arg)) {
-      st.session_option = arg;
-      continue;
-    }
-    if (arg.size() < 3 || (arg[0] != '-' && arg[0] != '/')) {
-      show_usage(program_path);
-      return StartDecision::kEnd;
-    }
-    std::string_view value = arg.substr(2);
-    switch (arg[1]) {
-      case 'a':
-      case 'A':
-        if (!option_sizes(value, st)) return StartDecision::kEnd;
+  for (const Option& option : command_line.options) {
+    switch (option.kind) {
+      case OptionKind::kHelp:
+        keyboard().add_final_output(help_text(command_line.program_path));
+        return StartDecision::kEnd;
+      case OptionKind::kVersion: screen().write(version_text()); return StartDecision::kEnd;
+      case OptionKind::kSession: st.session_option = option.text; break;
+      // The usage text is output, not a screen: it reaches the user as its
+      // lines stand, after the program has ended.
+      case OptionKind::kMalformed:
+        keyboard().add_final_output(usage_text(command_line.program_path));
+        return StartDecision::kEnd;
+      case OptionKind::kSizes:
+        if (!option_sizes(option.value, st)) return StartDecision::kEnd;
         break;
-      case 'e':
-      case 'E': option_macro_file(value, true, st, table); break;
-      case 'm':
-      case 'M': option_macro_file(value, false, st, table); break;
-      case 's':
-      case 'S': option_stack_file(value, st); break;
-      default: break;  // unknown options are ignored
+      case OptionKind::kMacroFileRun: option_macro_file(option.value, true, st, table); break;
+      case OptionKind::kMacroFile: option_macro_file(option.value, false, st, table); break;
+      case OptionKind::kStackFile: option_stack_file(option.value, st); break;
+      // An unknown long option ends the program before it starts; a run
+      // that gets here anyway ignores it with the other unknown letters.
+      case OptionKind::kUnknownLong:
+      case OptionKind::kIgnored: break;
     }
   }
   if (!st.session_option.empty())

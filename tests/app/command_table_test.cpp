@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -140,6 +141,31 @@ TEST(CommandTable, EveryEntryIsOneLowerCaseWordWithOneLine) {
   EXPECT_EQ(find_command("nosuchword"), nullptr);
   EXPECT_EQ(find_command(""), nullptr);
   EXPECT_EQ(find_command("SIN"), nullptr) << "the interpreter folds the case before the lookup";
+}
+
+// A word is found as typed, its letters in any case, and nothing else is:
+// not a word with more or less of it, nor a byte that only the letters' case
+// bit sets apart from a word's (\x0a from *, \x1f from ?, \xd3 from S).
+TEST(CommandTable, AWordTypedInAnyCaseFindsItsRowAndNothingElseDoes) {
+  for (const Command& c : command_table()) {
+    const std::string word(c.word);
+    std::string upper = word, mixed = word;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[i])));
+      if (i % 2 == 0) mixed[i] = upper[i];
+    }
+    for (const std::string& typed : {word, upper, mixed}) {
+      EXPECT_EQ(find_typed_command(typed), &c) << typed;
+    }
+    for (const std::string& other : {word + word.back(), " " + word, word + " ", word.substr(1),
+                                     word.substr(0, word.size() - 1), word + std::string(1, '\0')}) {
+      EXPECT_NE(find_typed_command(other), &c) << "\"" << other << "\" found " << word;
+    }
+  }
+  for (const char* text : {"", "x", "SIN X", "sin\t", "\xd3IN", "s\xc9n", "\x0a", "\x0f", "\x1f", "\x7f",
+                           "setstackdisplaysizes", ">3", "<<name", "<<", "3*"}) {
+    EXPECT_EQ(find_typed_command(text), nullptr) << text;
+  }
 }
 
 // The words at the start of the entry lines of the help's Commands pages,
