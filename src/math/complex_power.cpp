@@ -255,6 +255,10 @@ std::optional<ScaledComplex> scaled_power_of_real(double a, double side, Complex
 constexpr double kLinearRatio = 0x1p-100;
 constexpr double kLargestLinearExponent = 0x1p+40;
 
+// A part of a^x and the part that i·x·θ adds to it, |x·θ| far below 1: an
+// infinite part of a^x stays as it is, whatever the small part.
+double with_small_part(double part, double small) { return std::isinf(part) ? part : part + small; }
+
 // The same where a^x lies beyond the double range: worked out 2^n times
 // smaller, so that the part that i·x·θ makes stays finite where it is in
 // range ((1e300 + 1e-300·i)^1.5 is (inf, 1.5e-150)), and is infinite only
@@ -266,8 +270,8 @@ std::optional<Complex> power_near_real_axis_beyond_range(Complex base, Complex e
   if (!p || !is_finite(p->mantissa)) return {};
   const Complex q = accurate_multiply(exponent, p->mantissa);
   const int n = p->exponent;
-  return Complex{scaled_part(1.0, p->mantissa.real(), n) - ratio_product(b, q.imag(), a, n),
-                 scaled_part(1.0, p->mantissa.imag(), n) + ratio_product(b, q.real(), a, n)};
+  return Complex{with_small_part(scaled_part(1.0, p->mantissa.real(), n), -ratio_product(b, q.imag(), a, n)),
+                 with_small_part(scaled_part(1.0, p->mantissa.imag(), n), ratio_product(b, q.real(), a, n))};
 }
 
 // y = a·(1 + iθ) with θ = b/a tiny: y^x = a^x·(1 + i·x·θ) to far below an
