@@ -101,6 +101,9 @@ TEST(ComplexPower, OverflowingPowersKeepThePartsInRange) {
       // Both parts beyond the range, the small part too: never inf − inf.
       {{1e300, 1e269}, {3, 1e9}, {kInf, -kInf}},
       {{1e300, 1e269}, {2.5, 12345.678}, {kInf, kInf}},
+      // A modulus far beyond any scale: the parts are the infinities of their signs.
+      {{1e300, 1e-300}, {25.5, 0}, {kInf, kInf}},
+      {{1.70078e-75, -1.20836e-310}, {-20.2182, 0}, {kInf, kInf}},
   };
   for (const PowerCase& c : cases) {
     Complex got = complex_power(c.base, c.exponent);
