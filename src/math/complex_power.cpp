@@ -1,6 +1,5 @@
 #include "math/complex_power.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -41,14 +40,17 @@ double scaled_part(double m, double f, int n) {
 }
 
 // Beyond this |Re w|, e^w is taken as e^(w − n·ln 2)·2^n, and no finite part
-// is lost to a modulus out of range. Past kFarthestScale powers of two no
-// part of a finite angle can be finite (or other than 0).
+// is lost to a modulus out of range.
 constexpr double kScaledBeyond = 700.0;
-constexpr double kFarthestScale = 4000.0;
+// Beyond this many powers of two every part of e^w other than 0 is infinite
+// or 0, however small its angle's cosine or sine and whatever a power near
+// the real axis multiplies it by (both above 2^-5000): e^w is then its
+// direction alone, 2^kBeyondEveryPart times too small or too large.
+constexpr double kFarthestScale = 20000.0;
+constexpr int kBeyondEveryPart = 100000;
 
 // e^(wr + i·wi) for double-double wr and wi, as its modulus m, the cosine and
-// sine of its angle and a power of two: e^w = m·(c + i·s)·2^n, with m near 1
-// unless |wr| is beyond every finite result.
+// sine of its angle and a power of two: e^w = m·(c + i·s)·2^n, with m near 1.
 struct ScaledExp {
   double m = 0.0;
   double c = 0.0;
@@ -59,17 +61,20 @@ struct ScaledExp {
 
 ScaledExp scaled_exp_of_precise(DoubleDouble wr, DoubleDouble wi) {
   ScaledExp e;
-  if (std::fabs(wr.hi) > kScaledBeyond)
-    e.n = static_cast<int>(std::clamp(std::nearbyint(wr.hi / kDdLn2.hi), -kFarthestScale, kFarthestScale));
-  DoubleDouble r = dd_sub(wr, dd_mul(kDdLn2, static_cast<double>(e.n)));
-  e.m = std::exp(r.hi);
-  // e^(hi + lo) = e^hi·(1 + lo) to far below an ulp. An overflowed e^hi
-  // stays infinite: inf·lo + inf would be no number for a negative lo.
-  if (std::isfinite(e.m)) e.m = std::fma(e.m, r.lo, e.m);
-  double c = std::cos(wi.hi);
-  double s = std::sin(wi.hi);
+  const double c = std::cos(wi.hi);
+  const double s = std::sin(wi.hi);
   e.c = std::fma(-s, wi.lo, c);
   e.s = std::fma(c, wi.lo, s);
+  if (std::fabs(wr.hi) > kFarthestScale * kDdLn2.hi) {
+    e.m = 1.0;
+    e.n = wr.hi > 0.0 ? kBeyondEveryPart : -kBeyondEveryPart;
+    return e;
+  }
+  if (std::fabs(wr.hi) > kScaledBeyond) e.n = static_cast<int>(std::nearbyint(wr.hi / kDdLn2.hi));
+  DoubleDouble r = dd_sub(wr, dd_mul(kDdLn2, static_cast<double>(e.n)));
+  e.m = std::exp(r.hi);
+  // e^(hi + lo) = e^hi·(1 + lo) to far below an ulp.
+  e.m = std::fma(e.m, r.lo, e.m);
   return e;
 }
 
@@ -255,6 +260,10 @@ std::optional<ScaledComplex> scaled_power_of_real(double a, double side, Complex
 constexpr double kLinearRatio = 0x1p-100;
 constexpr double kLargestLinearExponent = 0x1p+40;
 
+// A part of a^x and the part that i·x·θ adds to it, |x·θ| far below 1: an
+// infinite part of a^x stays as it is, whatever the small part.
+double with_small_part(double part, double small) { return std::isinf(part) ? part : part + small; }
+
 // The same where a^x lies beyond the double range: worked out 2^n times
 // smaller, so that the part that i·x·θ makes stays finite where it is in
 // range ((1e300 + 1e-300·i)^1.5 is (inf, 1.5e-150)), and is infinite only
@@ -262,12 +271,11 @@ constexpr double kLargestLinearExponent = 0x1p+40;
 std::optional<Complex> power_near_real_axis_beyond_range(Complex base, Complex exponent) {
   double a = base.real(), b = base.imag();
   const std::optional<ScaledComplex> p = scaled_power_of_real(a, std::copysign(0.0, b), exponent);
-  // A modulus beyond even the scaled range leaves no part finite.
-  if (!p || !is_finite(p->mantissa)) return {};
+  if (!p) return {};
   const Complex q = accurate_multiply(exponent, p->mantissa);
   const int n = p->exponent;
-  return Complex{scaled_part(1.0, p->mantissa.real(), n) - ratio_product(b, q.imag(), a, n),
-                 scaled_part(1.0, p->mantissa.imag(), n) + ratio_product(b, q.real(), a, n)};
+  return Complex{with_small_part(scaled_part(1.0, p->mantissa.real(), n), -ratio_product(b, q.imag(), a, n)),
+                 with_small_part(scaled_part(1.0, p->mantissa.imag(), n), ratio_product(b, q.real(), a, n))};
 }
 
 // y = a·(1 + iθ) with θ = b/a tiny: y^x = a^x·(1 + i·x·θ) to far below an

@@ -98,6 +98,12 @@ TEST(ComplexPower, OverflowingPowersKeepThePartsInRange) {
       {{2e200, 1e-200}, {3.5, 0}, {kInf, 1.9798989873223329e+301}},
       {{1e300, 1e100}, {1.5, 0}, {kInf, 1.5000000000000001e+250}},
       {{1e300, 1e-300}, {1.5, 1e-300}, {kInf, 6.9077552789821378e+152}},
+      // Both parts beyond the range, the small part too: never inf − inf.
+      {{1e300, 1e269}, {3, 1e9}, {kInf, -kInf}},
+      {{1e300, 1e269}, {2.5, 12345.678}, {kInf, kInf}},
+      // A modulus far beyond any scale: the parts are the infinities of their signs.
+      {{1e300, 1e-300}, {25.5, 0}, {kInf, kInf}},
+      {{1.70078e-75, -1.20836e-310}, {-20.2182, 0}, {kInf, kInf}},
   };
   for (const PowerCase& c : cases) {
     Complex got = complex_power(c.base, c.exponent);
