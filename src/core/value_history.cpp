@@ -382,7 +382,10 @@ bool ValueHistory::undo_line() {
 
 bool ValueHistory::redo_line() {
   if (off_) return false;
-  if (line_redo_.empty()) return whole_before_ ? false : redo();
+  // With no line to apply again, steps undone before the play are there to
+  // redo only while the play has changed nothing: a change forgets them. Then
+  // redo() ends no step, for the step under way holds no change.
+  if (line_redo_.empty()) return whole_before_ || steps_undone_ == 0 ? false : redo();
   std::size_t first = line_redo_.size() - 1;
   while ((line_redo_[first].marks & ValueChange::kStartsLine) == 0) --first;
   std::vector<ValueChange> line;

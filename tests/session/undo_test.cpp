@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -171,6 +172,59 @@ TEST(UndoSteps, StopsAtTheValuesOfTheStart) {
   EXPECT_EQ(calc.stack[0], Complex(5));
   EXPECT_EQ(calc.stack[1], Complex(4));
 }
+
+// Undo and redo typed while a macro is recorded act line by line; played
+// back from the macro, the same lines leave the same values. The lines are
+// given with ';' for Enter.
+const char* const kRecordedLines[] = {
+    "1;2;redo;undo;",
+    "1;2;undo;undo;redo;",
+    "1;2;undo;3;redo;undo;",
+    "undo;undo;redo;5;",
+};
+
+std::string typed_lines(std::string_view lines) {
+  std::string keys;
+  for (char c : lines) keys += c == ';' ? std::string("<enter>") : std::string(1, c);
+  return keys;
+}
+
+struct Values {
+  int stack_size;
+  int memory_size;
+  std::vector<Complex> stack;
+  std::vector<Complex> memory;
+};
+
+Values values_now() {
+  return {calc.stack_size(), calc.memory_size(), calc.stack.values(), calc.memory.values()};
+}
+
+class RecordedThenPlayed : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RecordedThenPlayed, LeaveTheSameValues) {
+  const std::string before = "9<enter>>1<enter>8<enter>";
+  Values recorded;
+  {
+    Session s;
+    s.type(before + "recordmacro<enter><f1>" + typed_lines(GetParam()) + "<esc>");
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.keys_left(), 0u);
+    ASSERT_NE(body_of(s.table(), "f1"), "<none>");
+    recorded = values_now();
+  }
+  Session s;
+  ASSERT_GE(add_macro(s.table(), "f1", GetParam()), 0);
+  s.type(before + "<f1>");
+  EXPECT_FALSE(s.run());
+  const Values played = values_now();
+  ASSERT_EQ(played.stack_size, recorded.stack_size);
+  ASSERT_EQ(played.memory_size, recorded.memory_size);
+  EXPECT_EQ(played.stack, recorded.stack);
+  EXPECT_EQ(played.memory, recorded.memory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RecordedThenPlayed, ::testing::ValuesIn(kRecordedLines));
 
 // Nothing to undo: nothing waits for a key, the screen shows no message.
 TEST(UndoSteps, NothingToUndoAsksNothing) {
