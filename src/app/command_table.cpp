@@ -10,6 +10,7 @@
 #include "amort/amort_command.h"
 #include "app/copy_command.h"
 #include "app/phasor_command.h"
+#include "app/sweep_command.h"
 #include "app/undo_steps.h"
 #include "console/ascii.h"
 #include "core/calc_state.h"
@@ -263,6 +264,10 @@ constexpr Command kCommands[] = {
     act("showmacros", Group::kMacros, "List the macros", [](MacroTable& t) { ShowMacros(t); }),
     act("recordmacro", Group::kMacros, "Record a macro (asks for its key)",
         [](MacroTable& t) { RecordMacroCommand(t); }),
+    act("sweep", Group::kMacros,
+        "Run a macro for each frequency from y to x Hz and plot its x as a Bode plot (asks for the key)",
+        [](MacroTable& t) { sweep_command(t); })
+        .addition(),
 
     act("amort", Group::kLoan, "The loan amortization screen", [](MacroTable&) { run_amort_command(); }),
 };
