@@ -5,10 +5,11 @@
 # f and H, w writes the points, and the keys after the sweep are all run.
 set -u
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-examples=$(cd "$(dirname "$0")/../../examples" && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
+examples=$top/examples
 fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT; cd "$work" || exit 1
-run() { printf "$1" | timeout 20 "$program" -m"$examples/bode.mac"; }
+run() { printf "$1" | LC_ALL=C timeout 20 "$program" -m"$examples/bode.mac"; }
 
 out=$(run '10\r1e6\rsweep\r\033OP3'); rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
@@ -24,6 +25,11 @@ awk -v line="$readout" 'BEGIN {
   f = w[2] + 0; db = w[n - 3] + 0; deg = w[n - 1] + 0;
   exit !(f > 1020 && f < 1032 && db == -3.01 && deg > -45.5 && deg < -44.5 && w[n] == "deg")
 }' || fail "the readout at the -3 dB point: $readout"
+
+# The README shows this screen as the worked example.
+shown=$(sed -n '/^    SWEEP f1  10 Hz to 1M Hz/,/^    m max/p' "$top/README.md" | sed 's/^    //')
+[ "$shown" = "$out" ] || fail "the README's RC screen is not what the program shows:
+$(diff <(echo "$shown") <(echo "$out"))"
 
 out=$(run '10\r1e6\rsweep\r\033OP3\r'); rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc after Enter"
