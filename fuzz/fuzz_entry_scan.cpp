@@ -1,6 +1,8 @@
 // Any bytes as an entry line, read by the one scanner in both its readings.
 // Every number it finds is read to the value strtod gives its text, and a line
-// without prefix letters after its numbers reads the same in eng.
+// without prefix letters after its numbers reads the same in eng. Letters after
+// a prefix are found only in eng, only after a number with a prefix, and only
+// letters, within the line.
 
 #include <cmath>
 #include <cstddef>
@@ -30,6 +32,21 @@ void check(const EntryScan& scan) {
   (void)scan.number->value();
 }
 
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+void check_letters_after_prefix(const EntryScan& scan, std::string_view line, bool eng) {
+  const std::string_view letters = scan.letters_after_prefix;
+  if (letters.empty()) return;
+  if (!eng || !scan.number) __builtin_trap();
+  if (letters.data() < line.data() || letters.data() + letters.size() > line.data() + line.size())
+    __builtin_trap();
+  for (char c : letters)
+    if (!is_letter(c)) __builtin_trap();
+  const bool prefixed = scan.number->a.prefix_at != std::string_view::npos ||
+                        (scan.number->separator && scan.number->b.prefix_at != std::string_view::npos);
+  if (!prefixed) __builtin_trap();
+}
+
 bool same_reading(const EntryScan& a, const EntryScan& b) {
   if (a.number.has_value() != b.number.has_value() || a.command != b.command || a.word != b.word)
     return false;
@@ -46,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const EntryScan eng = scan_entry_line(line, NumberReading::kSiPrefixes);
   check(decimal);
   check(eng);
-  if (line.find_first_of("yzafpnumkMGTPEZY") == std::string_view::npos && !same_reading(decimal, eng))
+  check_letters_after_prefix(decimal, line, false);
+  check_letters_after_prefix(eng, line, true);
+  if (line.find_first_of("yzafpnumkKMGTPEZY") == std::string_view::npos && !same_reading(decimal, eng))
     __builtin_trap();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "amort/annuity.h"
+#include "amort/format_text.h"
 
 namespace {
 
@@ -18,9 +19,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // and each step rounded them, a few units of their last digit in all; this
 // allows for sixteen.
 constexpr double kRoundingOfFigures = 16 * DBL_EPSILON;
-// Half the last of the six digits the screen shows of the term, as a part of
-// the term, where that part is largest (9.99995 shown as 10).
-constexpr double kTermShownTo = 5e-7;
 
 Solution refuse(std::string_view why) { return Solution{0, why, false}; }
 
@@ -73,14 +71,25 @@ bool is_own_rate_the_apr(const Loan& loan, double loan_less_costs) {
   return !loan.Inconsistent && loan_less_costs == loan.InitialPrincipal;
 }
 
+// The term in years for a·r: −ln(1 − a·r) / ln(1 + r) payments, keeping the
+// digits of a tiny r.
+double term_in_years(double ar, double r, double per_year) {
+  return -std::log1p(-ar) / std::log1p(r) / per_year;
+}
+
 // The number of payments is −ln(b) / ln(1 + r) with b = 1 − a·r, so an
-// error δ in a·r moves it by δ / (b·ln(1 + r)): a part δ / (b·|ln b|) of it.
-// Where the payments only just exceed the interest, b is as small as the
-// rounding of a·r itself, and a term worked out from it would be that
-// rounding and nothing else (at 100 % a year over 30 years, b is 3e-13 and
-// the term came out 30.0003). Such figures cannot tell the term.
-bool term_lost_in_rounding(double ar, double b) {
-  return kRoundingOfFigures * std::fabs(ar) > kTermShownTo * b * std::fabs(std::log1p(-ar));
+// error δ in a·r moves it by δ / (b·ln(1 + r)). Where the payments only just
+// exceed the interest, b is as small as the rounding of a·r itself, and a
+// term worked out from it would be that rounding and nothing else (at 100 % a
+// year over 30 years, b is 3e-13 and the term came out 30.0003). Such figures
+// cannot tell the term: the figures tell it when a·r moved by its rounding
+// either way gives the same term on the screen (six digits, amort_screen).
+// At 62.4 % a year, 4 payments a year over 37.8 years, b is 3e-10 and the
+// rounding moves the term by 2e-5: it shows 37.8 all the same.
+bool term_lost_in_rounding(double ar, double r, double per_year) {
+  const double rounding = kRoundingOfFigures * std::fabs(ar);
+  return general_text(term_in_years(ar - rounding, r, per_year)) !=
+         general_text(term_in_years(ar + rounding, r, per_year));
 }
 
 struct NewtonResult {
@@ -137,10 +146,9 @@ Solution term_solution(const Loan& loan) {
   double a = loan.InitialPrincipal / loan.Payment;
   double b = 1 - a * r;
   if (b < kSmallestRate) return refuse(kTermRefused);
-  if (term_lost_in_rounding(a * r, b)) return refuse(kNoResult);
-  // -ln(b) / ln(1 + r), with b = 1 - a·r, keeping the digits of a tiny r.
-  double payments = -std::log1p(-a * r) / std::log1p(r);
-  return finite_or_refused(covering_the_loan(loan, &Loan::Nyears, payments / loan.PeriodsPerYear, kInfinity));
+  if (term_lost_in_rounding(a * r, r, loan.PeriodsPerYear)) return refuse(kNoResult);
+  return finite_or_refused(
+      covering_the_loan(loan, &Loan::Nyears, term_in_years(a * r, r, loan.PeriodsPerYear), kInfinity));
 }
 
 Solution rate_solution(const Loan& loan, RateMode mode) {

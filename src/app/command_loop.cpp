@@ -10,6 +10,7 @@
 #include "console/end_of_run.h"
 #include "console/end_signals.h"
 #include "console/keyboard_helpers.h"
+#include "console/tell_user.h"
 #include "core/calc_state.h"
 #include "macros/key_names.h"
 #include "macros/playback.h"
@@ -69,6 +70,16 @@ void run_number_entry(const EntryScan& scan, std::string& line, MacroTable& tabl
   if (scan.command) interpret_command(std::string_view(&*scan.command, 1), table);
 }
 
+// A number followed by letters that eng does not read (10kohm, 4.7uF) pushes
+// nothing: the message names the letters and the number they follow.
+void refuse_unread_letters(const EntryScan& scan, std::string_view letters) {
+  const EntryNumber& n = *scan.number;
+  const bool after_b = n.separator && letters.data() > n.b.text.data();
+  const std::string_view number = after_b ? n.b.text : n.a.text;
+  tell_and_wait(
+      {"\n\"", letters, "\" after ", number, " is no form or command in eng: nothing pushed.\n", kHitAnyKey});
+}
+
 // Runs the line the editor has finished; true when it ends the loop.
 bool run_entry_line(LineEnd end, CommandLoopState& state, MacroTable& table) {
   switch (end.kind) {
@@ -79,7 +90,10 @@ bool run_entry_line(LineEnd end, CommandLoopState& state, MacroTable& table) {
   }
   const EntryScan scan = scan_typed_line(state.entry_line);
   if (scan.number) {
-    run_number_entry(scan, state.entry_line, table);
+    if (const std::string_view unread = unread_letters(scan); !unread.empty())
+      refuse_unread_letters(scan, unread);
+    else
+      run_number_entry(scan, state.entry_line, table);
     return false;
   }
   interpret_command(scan.word, table);

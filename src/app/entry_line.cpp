@@ -88,6 +88,12 @@ LineEnd read_entry_line(CommandLoopState& state, MacroTable& table) {
 }
 
 EntryScan scan_typed_line(std::string_view line) {
-  if (line.empty()) return {std::nullopt, std::nullopt, empty_enter_word()};
+  if (line.empty()) return {std::nullopt, std::nullopt, empty_enter_word(), {}};
   return scan_entry_line(line, number_reading(calc.number_format));
+}
+
+std::string_view unread_letters(const EntryScan& scan) {
+  const std::string_view letters = scan.letters_after_prefix;
+  if (letters.size() == 1 && find_typed_command(letters) != nullptr) return {};
+  return letters;
 }

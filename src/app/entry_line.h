@@ -28,9 +28,9 @@ struct CommandLoopState {
 // How the editor finished a line.
 struct LineEnd {
   enum class Kind : unsigned char {
-    kTyped,     // by Enter, or by an immediate key, the line's last character
-    kDropped,   // by ESC or when a macro stops mid-line: the line is empty and does nothing
-    kMacroKey,  // by an extended key pressed at the keyboard: the line is empty
+    kTyped,       // by Enter, or by an immediate key, the line's last character
+    kDropped,     // by ESC or when a macro stops mid-line: the line is empty and does nothing
+    kMacroKey,    // by an extended key pressed at the keyboard: the line is empty
     kInputEnded,  // before its first key, by the end of the input: no key will come
   };
   Kind kind = Kind::kTyped;
@@ -48,3 +48,9 @@ LineEnd read_entry_line(CommandLoopState& state, MacroTable& table);
 // only Enter finishes, is the word that the command table gives an empty
 // Enter. The views in the result point into line, or into the table.
 EntryScan scan_typed_line(std::string_view line);
+
+// The letters after a prefix that a line does not read (core/number_entry.h),
+// which the command loop refuses aloud rather than drop: empty when there are
+// none, and when they are one letter that is a command word (1kd pushes 1k
+// and runs d).
+std::string_view unread_letters(const EntryScan& scan);

@@ -14,6 +14,6 @@ std::vector<Complex> shown_stack_entries(const CalcState& state) {
 }
 
 void show_phasor_diagram(const std::vector<Complex>& entries, const NumberStyle& style) {
-  draw_phasor_diagram(screen(), entries, style);
+  draw_phasor_diagram(screen(), entries, style, keyboard().character_set());
   wait_key();
 }

@@ -11,6 +11,7 @@
 // The entries the stack view shows, x first.
 std::vector<Complex> shown_stack_entries(const CalcState& state);
 
-// Draws the diagram and waits for one key, which is read whole and not run.
-// Keys come from the keyboard, never from a playing macro.
+// Draws the diagram in the characters the terminal shows and waits for one
+// key, which is read whole and not run. Keys come from the keyboard, never
+// from a playing macro.
 void show_phasor_diagram(const std::vector<Complex>& entries, const NumberStyle& style);

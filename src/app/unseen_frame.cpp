@@ -36,6 +36,7 @@ bool line_ahead(std::string& line) {
 // commands that the table marks quiet.
 bool runs_quietly(const EntryScan& scan) {
   if (!scan.number) return is_quiet_command(scan.word);
+  if (!unread_letters(scan).empty()) return false;  // refused with a message
   return !scan.command || is_quiet_command(std::string_view(&*scan.command, 1));
 }
 

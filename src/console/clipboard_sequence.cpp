@@ -22,4 +22,7 @@ std::string base64(std::string_view bytes) {
   return out;
 }
 
-std::string clipboard_sequence(std::string_view text) { return "\x1b]52;c;" + base64(text) + "\x1b\\"; }
+std::string clipboard_sequence(std::string_view text) {
+  const std::string data = base64(text);
+  return "\x1b]52;c;" + data + "\x1b\\" + "\x1b]52;p;" + data + "\x1b\\";
+}

@@ -1,8 +1,13 @@
 #pragma once
-// The OSC 52 request that asks a terminal to put text on its clipboard
-// (ESC ] 52 ; c ; BASE64 ESC \). Terminals that do not know it pass over it
-// like any other OSC string. It only ever sets the clipboard: the form that
-// would ask the terminal to read it back is never made here.
+// The OSC 52 requests that ask a terminal to put text on its clipboard
+// (ESC ] 52 ; c ; BASE64 ESC \) and on its primary selection (the same with
+// p), which is what xterm's Shift-Insert and every X terminal's middle button
+// paste. Two requests of one letter each, not one naming both (cp): some
+// terminals read only the first letter, some drop a request of several.
+// Terminals that do not know OSC 52 pass over it like any other OSC string;
+// those without a primary selection take the second as the clipboard again.
+// It only ever sets: the form that would ask the terminal to read the
+// selections back is never made here.
 
 #include <string>
 #include <string_view>

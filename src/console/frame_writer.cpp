@@ -17,10 +17,10 @@ constexpr int kClearToEndBytes = 3;
 
 }  // namespace
 
-char FrameWriter::shown_char(char c) { return safe_char(c); }
+char FrameWriter::shown_char(char32_t c) { return ascii_stand_in(c); }
 
-FrameWriter::Shown FrameWriter::as_shown(const Screen::Cell& cell) {
-  char ch = shown_char(cell.ch);
+FrameWriter::Shown FrameWriter::as_shown(const Screen::Cell& cell) const {
+  const char32_t ch = shown_character(cell.ch, set_);
   // A bright blank looks like any blank.
   return {ch, cell.bright && ch != ' '};
 }
@@ -44,11 +44,12 @@ void FrameWriter::move_cursor(Terminal& t, int column, int row, std::string& out
     out += absolute_move(column, terminal_row(row));
   } else {
     // Cells passed over may be sent again: blanks look the same in any
-    // rendition, other cells only in the one in force.
+    // rendition, other cells only in the one in force; a character beyond
+    // ASCII is not counted on to be one byte.
     std::string cells(Screen::kColumns, '\0');
     for (int c = 1; c <= Screen::kColumns; ++c) {
       const Shown& s = t.shown[row - 1][c - 1];
-      if (s == Shown{} || s.bright == t.bright) cells[c - 1] = s.ch;
+      if (s.ch < 0x80 && (s == Shown{} || s.bright == t.bright)) cells[c - 1] = static_cast<char>(s.ch);
     }
     out += shortest_move({t.column, terminal_row(t.row), column, terminal_row(row), cells});
   }
@@ -59,7 +60,7 @@ void FrameWriter::move_cursor(Terminal& t, int column, int row, std::string& out
 
 void FrameWriter::write_cell(Terminal& t, int column, int row, Shown cell, std::string& out) {
   set_bright(t, cell.bright, out);
-  out += cell.ch;
+  append_utf8(out, cell.ch);
   t.shown[row - 1][column - 1] = cell;
   if (column == Screen::kColumns)
     t.cursor_known = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Works out the bytes that bring a VT-style terminal from the picture it shows
 // to the virtual screen: only the cells that differ, then the cursor. It keeps
-// its own copy of what the terminal shows; nothing here does I/O.
+// its own copy of what the terminal shows; nothing here does I/O. Characters
+// go in UTF-8 to a terminal that speaks it, and as ASCII stand-ins to others.
 
 #include <array>
 #include <string>
@@ -11,6 +12,8 @@
 
 class FrameWriter {
  public:
+  explicit FrameWriter(CharacterSet set = CharacterSet::kAscii) : set_(set) {}
+
   // The bytes of the next frame; empty when the terminal already shows the screen.
   std::string frame(const Screen& screen);
   // Clears the terminal and shows a short request for a larger window, for a
@@ -20,14 +23,15 @@ class FrameWriter {
   // next frame clears it and draws every cell.
   void forget() { known_ = false; }
 
-  // The character the terminal is sent for a cell: control bytes and bytes
-  // outside ASCII would move the cursor or be read as sequences, so they show
-  // as a placeholder.
-  static char shown_char(char c);
+  // The character a terminal that speaks only ASCII is sent for a cell:
+  // control bytes and bytes outside ASCII would move the cursor or be read
+  // as sequences, so they show as a placeholder; other characters as their
+  // ASCII stand-ins.
+  static char shown_char(char32_t c);
 
  private:
   struct Shown {
-    char ch = ' ';
+    char32_t ch = U' ';
     bool bright = false;
     bool operator==(const Shown&) const = default;
   };
@@ -53,7 +57,7 @@ class FrameWriter {
     bool clear_tail;
   };
 
-  static Shown as_shown(const Screen::Cell& cell);
+  Shown as_shown(const Screen::Cell& cell) const;
   void start_afresh(std::string& out);
   static void row_changes(const Row& wanted, const Row& have, int row, std::vector<Change>& changes);
   // The bytes that make the changes in the order given, and what the
@@ -66,6 +70,7 @@ class FrameWriter {
   // The terminal's row for a row of the screen.
   static int terminal_row(int row) { return row; }
 
+  CharacterSet set_;
   Terminal terminal_;
   bool known_ = false;
 };

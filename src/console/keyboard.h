@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen.h"
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -37,6 +39,10 @@ class Keyboard {
     (void)byte;
     return false;
   }
+
+  // What the terminal shows of the screen's characters; drawings that can
+  // be finer where it speaks UTF-8 ask.
+  virtual CharacterSet character_set() const { return CharacterSet::kAscii; }
 
   // Sends text to the terminal's clipboard, where the backend has a
   // terminal, and says on the screen until the next key that it was sent

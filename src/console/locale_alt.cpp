@@ -30,6 +30,6 @@ bool names_utf8(std::string_view locale_name) {
 
 }  // namespace
 
-EightBitAlt eight_bit_alt_of_locale() {
-  return names_utf8(character_set_locale_name()) ? EightBitAlt::kUtf8 : EightBitAlt::kSingleByte;
+CharacterSet character_set_of_locale() {
+  return names_utf8(character_set_locale_name()) ? CharacterSet::kUtf8 : CharacterSet::kAscii;
 }

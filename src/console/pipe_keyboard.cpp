@@ -86,5 +86,5 @@ bool PipeKeyboard::key_ahead(std::size_t n, unsigned char& byte) const {
 void PipeKeyboard::finish(bool) {
   if (finished_) return;
   finished_ = true;
-  write_all(out_fd_, text_left_at_end(screen(), final_output()));
+  write_all(out_fd_, text_left_at_end(screen(), final_output(), set_));
 }

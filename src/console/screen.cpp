@@ -2,6 +2,19 @@
 
 #include <algorithm>
 
+#include "console/safe_text.h"
+
+namespace {
+
+// A byte of text outside ASCII is kept in its cell as U+DC80 to U+DCFF, low
+// surrogates, which are no character: no terminal is sent them as they are,
+// and a row's text gives the byte back.
+constexpr char32_t kKeptByteBase = 0xDC00;
+
+constexpr bool is_kept_byte(char32_t c) { return c >= kKeptByteBase + 0x80 && c <= kKeptByteBase + 0xFF; }
+
+}  // namespace
+
 Screen::Screen() { clear(); }
 
 void Screen::clear() {
@@ -35,11 +48,16 @@ void Screen::new_line() {
 }
 
 void Screen::put(char c) {
-  if (c == '\n') {
+  const auto byte = static_cast<unsigned char>(c);
+  put(byte < 0x80 ? char32_t{byte} : char32_t{kKeptByteBase + byte});
+}
+
+void Screen::put(char32_t c) {
+  if (c == U'\n') {
     new_line();
     return;
   }
-  if (c == '\r') {
+  if (c == U'\r') {
     column_ = 1;
     return;
   }
@@ -54,25 +72,43 @@ void Screen::write(std::string_view text) {
   for (char c : text) put(c);
 }
 
+void Screen::put_at(int column, int row, char32_t c) {
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
+  cells_[row - 1][column - 1] = Cell{c, bright_};
+}
+
 const Screen::Cell& Screen::cell(int column, int row) const {
   return cells_[std::clamp(row, 1, kRows) - 1][std::clamp(column, 1, kColumns) - 1];
 }
 
-std::string Screen::line(int row) const {
+std::string Screen::row_text(int row, std::optional<CharacterSet> shown) const {
   std::string s;
-  for (const Cell& c : cells_[std::clamp(row, 1, kRows) - 1]) s += c.ch;
+  for (const Cell& c : cells_[std::clamp(row, 1, kRows) - 1]) {
+    if (shown)
+      append_utf8(s, shown_character(c.ch, *shown));
+    else if (is_kept_byte(c.ch))
+      s += static_cast<char>(c.ch - kKeptByteBase);
+    else
+      append_utf8(s, c.ch);
+  }
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
 }
 
-std::string Screen::text() const {
+std::string Screen::all_rows(std::optional<CharacterSet> shown) const {
   std::string all;
   int last = 0;
   for (int r = 1; r <= kRows; ++r)
-    if (!line(r).empty()) last = r;
+    if (!row_text(r, shown).empty()) last = r;
   for (int r = 1; r <= last; ++r) {
-    all += line(r);
+    all += row_text(r, shown);
     if (r < last) all += '\n';
   }
   return all;
 }
+
+std::string Screen::line(int row) const { return row_text(row, std::nullopt); }
+
+std::string Screen::text() const { return all_rows(std::nullopt); }
+
+std::string Screen::shown_text(CharacterSet set) const { return all_rows(set); }

@@ -37,6 +37,9 @@ class ScriptKeyboard : public Keyboard {
   // Kept in order, so that a test can read what was copied.
   void copy_to_clipboard(std::string_view text) override { clipboard_.emplace_back(text); }
   const std::vector<std::string>& clipboard() const { return clipboard_; }
+  // The character set of the terminal it stands for; ASCII unless set.
+  CharacterSet character_set() const override { return set_; }
+  void use_character_set(CharacterSet set) { set_ = set; }
 
   std::size_t remaining() const { return keys_.size() - next_; }
   // Number of keys read so far (discarded ones included).
@@ -55,4 +58,5 @@ class ScriptKeyboard : public Keyboard {
   std::function<void()> show_now_hook_;
   std::size_t questions_ = 0;
   std::vector<std::string> clipboard_;
+  CharacterSet set_ = CharacterSet::kAscii;
 };

@@ -24,8 +24,14 @@
 #include "console/window_view.h"
 #include "console/write_all.h"
 
-TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd, EightBitAlt eight_bit_alt)
-    : mode_(in_fd, out_fd), screen_(screen), in_fd_(in_fd), out_fd_(out_fd), decoder_(eight_bit_alt) {
+TerminalKeyboard::TerminalKeyboard(Screen& screen, int in_fd, int out_fd, CharacterSet set)
+    : mode_(in_fd, out_fd),
+      screen_(screen),
+      in_fd_(in_fd),
+      out_fd_(out_fd),
+      set_(set),
+      decoder_(eight_bit_alt_of(set)),
+      writer_(set) {
   update_window_size();
 }
 
@@ -188,13 +194,13 @@ void TerminalKeyboard::finish(bool keep_text) {
   send(clipboard_request_);  // a copy that no frame followed
   clipboard_request_.clear();
   mode_.leave();
-  if (keep_text) send(text_left_at_end(screen_, final_output()));
+  if (keep_text) send(text_left_at_end(screen_, final_output(), set_));
 }
 
 std::unique_ptr<Keyboard> open_terminal_keyboard() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return nullptr;
   auto keyboard =
-      std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO, eight_bit_alt_of_locale());
+      std::make_unique<TerminalKeyboard>(screen(), STDIN_FILENO, STDOUT_FILENO, character_set_of_locale());
   if (!keyboard->terminal_entered()) return nullptr;
   return keyboard;
 }

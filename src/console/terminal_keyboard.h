@@ -18,8 +18,9 @@
 class TerminalKeyboard : public Keyboard {
  public:
   // Puts the terminal into the program's modes; the destructor undoes them.
-  TerminalKeyboard(Screen& screen, int in_fd, int out_fd,
-                   EightBitAlt eight_bit_alt = EightBitAlt::kSingleByte);
+  // The character set is the terminal's: the one its frames are sent in and
+  // the one of its eighth-bit alt keys.
+  TerminalKeyboard(Screen& screen, int in_fd, int out_fd, CharacterSet set = CharacterSet::kAscii);
   ~TerminalKeyboard() override;
   TerminalKeyboard(const TerminalKeyboard&) = delete;
   TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
@@ -32,6 +33,7 @@ class TerminalKeyboard : public Keyboard {
   bool key_waiting() override;
   void show_now() override { present(); }
   void finish(bool keep_text) override;
+  CharacterSet character_set() const override { return set_; }
   // Sent with the next frame; its note stays until a key is read.
   void copy_to_clipboard(std::string_view text) override;
 
@@ -53,6 +55,7 @@ class TerminalKeyboard : public Keyboard {
   Screen& screen_;
   int in_fd_;
   int out_fd_;
+  CharacterSet set_;
   KeyDecoder decoder_;
   std::deque<DecodedKey> keys_;
   std::chrono::steady_clock::time_point last_input_{};

@@ -6,7 +6,9 @@
 // (1.2,-1.4) or polar form (4d2.3 degrees, 4r2.3 radians, 4p0.5 units of pi,
 // the letter in either case), perhaps followed by one command character that
 // runs after the push (3/, 4d2.3*); whatever follows that character is
-// dropped. Any other line is a command word, run as it stands.
+// dropped. Any other line is a command word, run as it stands. In eng the
+// scan also gives the letters that follow a number with a prefix (10kohm),
+// which the command loop refuses rather than drop.
 
 #include <optional>
 #include <string_view>
@@ -32,6 +34,12 @@ struct EntryScan {
   std::optional<EntryNumber> number;
   std::optional<char> command;  // after the number: the command character
   std::string_view word;        // without a number: the whole line, to run as a command
+  // The letters (a to z, either case) right after a number that carries a
+  // prefix, white space allowed before them, up to the first character that
+  // is none, unless the first is the separator of a form with its second
+  // number (4.7kd30): "ohm" in 10kohm, "F" in 4.7uF, "eg" in 1meg, "d" in
+  // 1kd, "x" in 3.3kx2. Empty for every other line, and outside eng.
+  std::string_view letters_after_prefix;
 };
 
 // The views in the result point into line.

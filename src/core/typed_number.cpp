@@ -8,7 +8,12 @@ namespace {
 constexpr std::string_view kSiPrefixes = "yzafpnum kMGTPEZY";
 constexpr int kNoPrefixIndex = 8;
 
-bool is_prefix_character(char c) { return c != ' ' && kSiPrefixes.find(c) != std::string_view::npos; }
+// K is kilo too, as resistors and capacitors are marked (4K7, 10K).
+constexpr char kKiloInCapitals = 'K';
+
+bool is_prefix_character(char c) {
+  return c == kKiloInCapitals || (c != ' ' && kSiPrefixes.find(c) != std::string_view::npos);
+}
 
 // E before a digit or a sign belongs to an exponent; p or P before a number
 // separates the polar form. Either way the letter reads as without prefixes.
@@ -36,6 +41,7 @@ std::size_t prefix_end(std::string_view text, std::size_t at, const DecimalSpan&
 
 int si_prefix_exponent(char c) {
   if (!is_prefix_character(c)) return 0;
+  if (c == kKiloInCapitals) return 3;
   return 3 * (static_cast<int>(kSiPrefixes.find(c)) - kNoPrefixIndex);
 }
 

@@ -2,7 +2,8 @@
 // One number as the entry line reads it. Always decimal notation
 // (core/number_scan.h). While engineering notation is the number format, also
 // the SI prefixes that it writes, y z a f p n u m k M G T P E Z Y (u is
-// micro, the case as written): right after the digits (4.7k, 100n, -2.2m), or
+// micro, the case as written), and K for kilo as components are marked:
+// right after the digits (4.7k, 100n, -2.2m), or
 // in place of the point between digits (4k7, 2u2, 1M5). Two letters keep
 // their older meanings where the line would otherwise change what it says:
 // an E with a digit or a sign after it is the exponent mark (1E5; 1E+ and 1E-

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/dot_canvas.h"
 #include "math/math_constants.h"
 
 namespace {
@@ -36,6 +37,34 @@ struct CellStep {
   int columns;
   int rows;
 };
+
+// Where the terminal speaks UTF-8 the arrows are lines of braille dots on a
+// canvas over the plot, 2 dots a column and 4 a row, so that the radius is
+// as many dots across as down. The origin is the left dot of the second row
+// of dots in its cell, near the centre where the box-drawing axes cross.
+constexpr int kCanvasLeft = kOriginColumn - kRadiusColumns;
+constexpr int kCanvasTop = kOriginRow - kRadiusRows;
+constexpr int kOriginDotX = (kOriginColumn - kCanvasLeft) * DotCanvas::kDotsAcross;
+constexpr int kOriginDotY = (kOriginRow - kCanvasTop) * DotCanvas::kDotsDown + 1;
+constexpr int kRadiusDots = kRadiusColumns * DotCanvas::kDotsAcross;
+static_assert(kRadiusDots == kRadiusRows * DotCanvas::kDotsDown, "the plot is a circle in dots");
+
+// An arrow's end in dots from the origin; up and right are positive.
+struct DotStep {
+  int x;
+  int y;
+};
+
+// The characters of the axes: across, down, and where they cross.
+struct AxisChars {
+  char32_t across;
+  char32_t down;
+  char32_t origin;
+};
+constexpr AxisChars kAsciiAxes{U'.', U':', U'+'};
+constexpr AxisChars kBoxAxes{0x2500, 0x2502, 0x253C};  // light lines: horizontal, vertical, cross
+
+const AxisChars& axis_chars(CharacterSet set) { return set == CharacterSet::kUtf8 ? kBoxAxes : kAsciiAxes; }
 
 void put_at(Screen& screen, int column, int row, char c) {
   screen.move_to(column, row);
@@ -74,12 +103,12 @@ PlotScale plot_scale(std::span<const Complex> entries) {
   return scale;
 }
 
-void draw_axes(Screen& screen) {
+void draw_axes(Screen& screen, const AxisChars& axes) {
   for (int c = kOriginColumn - kRadiusColumns; c <= kOriginColumn + kRadiusColumns; ++c)
-    put_at(screen, c, kOriginRow, '.');
+    screen.put_at(c, kOriginRow, axes.across);
   for (int r = kOriginRow - kRadiusRows; r <= kOriginRow + kRadiusRows; ++r)
-    put_at(screen, kOriginColumn, r, ':');
-  put_at(screen, kOriginColumn, kOriginRow, '+');
+    screen.put_at(kOriginColumn, r, axes.down);
+  screen.put_at(kOriginColumn, kOriginRow, axes.origin);
 }
 
 // The length the radius stands for, centred above the vertical axis; in
@@ -121,6 +150,25 @@ CellStep tip_of(Complex z, const PlotScale& scale) {
   const CellStep tip{static_cast<int>(std::lround(columns)), static_cast<int>(std::lround(rows))};
   if (tip.columns == 0 && tip.rows == 0) return nearest_neighbour_cell(z);
   return tip;
+}
+
+// The cell that holds a dot.
+CellStep cell_of(DotStep dot) {
+  const int x = kOriginDotX + dot.x;
+  const int y = kOriginDotY - dot.y;
+  return {x / DotCanvas::kDotsAcross - (kOriginColumn - kCanvasLeft),
+          (kOriginRow - kCanvasTop) - y / DotCanvas::kDotsDown};
+}
+
+// The tip's dot, and the cell that holds it. An entry whose tip would lie
+// in the origin's cell ends on the cell next to it in its direction.
+DotStep dot_tip_of(Complex z, const PlotScale& scale) {
+  const double x = kRadiusDots * (z.real() * scale.factor / scale.longest);
+  const double y = kRadiusDots * (z.imag() * scale.factor / scale.longest);
+  const DotStep tip{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+  if (cell_of(tip).columns != 0 || cell_of(tip).rows != 0) return tip;
+  const CellStep next = nearest_neighbour_cell(z);
+  return {next.columns * DotCanvas::kDotsAcross, next.rows * DotCanvas::kDotsDown};
 }
 
 // The line character for the arrow's direction as it looks on the screen.
@@ -166,13 +214,40 @@ std::string names_on_cell(std::span<const Complex> entries, std::span<const Cell
   return names;
 }
 
-void draw_arrows(Screen& screen, std::span<const Complex> entries, const PlotScale& scale) {
+// The shafts in line characters; the tips' cells.
+std::vector<CellStep> draw_shafts_in_lines(Screen& screen, std::span<const Complex> entries,
+                                           const PlotScale& scale) {
   std::vector<CellStep> tips(entries.size(), CellStep{0, 0});
   for (std::size_t i = 0; i < entries.size(); ++i)
     if (is_drawn(entries[i])) tips[i] = tip_of(entries[i], scale);
-  // Higher entries first, so that x's arrow and label lie on top.
+  // Higher entries first, so that x's arrow lies on top.
   for (std::size_t i = entries.size(); i-- > 0;)
     if (is_drawn(entries[i])) draw_shaft(screen, tips[i], line_char(entries[i]));
+  return tips;
+}
+
+// The shafts in braille dots from the origin to each tip, and the origin's
+// cross again over them; the tips' cells.
+std::vector<CellStep> draw_shafts_in_dots(Screen& screen, std::span<const Complex> entries,
+                                          const PlotScale& scale) {
+  std::vector<CellStep> tips(entries.size(), CellStep{0, 0});
+  DotCanvas canvas(2 * kRadiusColumns + 1, 2 * kRadiusRows + 1);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!is_drawn(entries[i])) continue;
+    const DotStep tip = dot_tip_of(entries[i], scale);
+    tips[i] = cell_of(tip);
+    canvas.line(kOriginDotX, kOriginDotY, kOriginDotX + tip.x, kOriginDotY - tip.y);
+  }
+  canvas.draw(screen, kCanvasLeft, kCanvasTop);
+  screen.put_at(kOriginColumn, kOriginRow, kBoxAxes.origin);
+  return tips;
+}
+
+void draw_arrows(Screen& screen, std::span<const Complex> entries, const PlotScale& scale, CharacterSet set) {
+  const std::vector<CellStep> tips = set == CharacterSet::kUtf8
+                                         ? draw_shafts_in_dots(screen, entries, scale)
+                                         : draw_shafts_in_lines(screen, entries, scale);
+  // Higher entries first, so that x's label lies on top.
   for (std::size_t i = entries.size(); i-- > 0;)
     if (is_drawn(entries[i])) draw_label(screen, tips[i], names_on_cell(entries, tips, tips[i]));
 }
@@ -215,14 +290,15 @@ void draw_legend(Screen& screen, std::span<const Complex> entries, const NumberS
 
 }  // namespace
 
-void draw_phasor_diagram(Screen& screen, std::span<const Complex> entries, const NumberStyle& style) {
+void draw_phasor_diagram(Screen& screen, std::span<const Complex> entries, const NumberStyle& style,
+                         CharacterSet set) {
   screen.clear();
   write_at(screen, 1, 1, kTitle);
-  draw_axes(screen);
+  draw_axes(screen, axis_chars(set));
   const PlotScale scale = plot_scale(entries);
   if (scale.longest > 0) {
     draw_scale(screen, scale.longest / scale.factor, style);
-    draw_arrows(screen, entries, scale);
+    draw_arrows(screen, entries, scale, set);
   }
   if (!entries.empty()) draw_legend(screen, entries, style);
   screen.move_to(static_cast<int>(kTitle.size()) + 1, 1);

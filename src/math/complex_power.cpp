@@ -1,5 +1,6 @@
 #include "math/complex_power.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -28,8 +29,49 @@ bool is_real_power(Complex base, Complex exponent) {
   return base.real() > 0.0 || std::trunc(exponent.real()) == exponent.real();
 }
 
-// m·f·2^n; an exactly zero f gives 0 even where m has overflowed.
-double scaled_part(double m, double f, int n) { return f == 0.0 ? 0.0 : std::scalbn(m * f, n); }
+// m·f·2^n; an exactly zero f gives 0 even where m has overflowed. Scaled
+// (n not 0), f is taken apart first, so that a part far below 1 rounds once
+// however small it is.
+double scaled_part(double m, double f, int n) {
+  if (f == 0.0) return 0.0;
+  if (n == 0) return m * f;
+  int e = 0;
+  const double mf = std::frexp(f, &e);
+  return std::scalbn(m * mf, n + e);
+}
+
+// Beyond this |Re w|, e^w is taken as e^(w − n·ln 2)·2^n, and no finite part
+// is lost to a modulus out of range. Past kFarthestScale powers of two no
+// part of a finite angle can be finite (or other than 0).
+constexpr double kScaledBeyond = 700.0;
+constexpr double kFarthestScale = 4000.0;
+
+// e^(wr + i·wi) for double-double wr and wi, as its modulus m, the cosine and
+// sine of its angle and a power of two: e^w = m·(c + i·s)·2^n, with m near 1
+// unless |wr| is beyond every finite result.
+struct ScaledExp {
+  double m = 0.0;
+  double c = 0.0;
+  double s = 0.0;
+  int n = 0;
+  Complex mantissa() const { return {m * c, m * s}; }
+};
+
+ScaledExp scaled_exp_of_precise(DoubleDouble wr, DoubleDouble wi) {
+  ScaledExp e;
+  if (std::fabs(wr.hi) > kScaledBeyond)
+    e.n = static_cast<int>(std::clamp(std::nearbyint(wr.hi / kDdLn2.hi), -kFarthestScale, kFarthestScale));
+  DoubleDouble r = dd_sub(wr, dd_mul(kDdLn2, static_cast<double>(e.n)));
+  e.m = std::exp(r.hi);
+  // e^(hi + lo) = e^hi·(1 + lo) to far below an ulp. An overflowed e^hi
+  // stays infinite: inf·lo + inf would be no number for a negative lo.
+  if (std::isfinite(e.m)) e.m = std::fma(e.m, r.lo, e.m);
+  double c = std::cos(wi.hi);
+  double s = std::sin(wi.hi);
+  e.c = std::fma(-s, wi.lo, c);
+  e.s = std::fma(c, wi.lo, s);
+  return e;
+}
 
 // exp(wr + i·wi) for double-double wr and wi. Near the ends of the double
 // range the modulus is taken by a power of two, so that a finite component
@@ -38,19 +80,8 @@ Complex exp_of_precise(DoubleDouble wr, DoubleDouble wi) {
   if (std::isinf(wr.hi) && wr.hi < 0.0) return {0.0, 0.0};
   if (std::isinf(wr.hi))
     return {scaled_part(wr.hi, std::cos(wi.hi), 0), scaled_part(wr.hi, std::sin(wi.hi), 0)};
-  int n = 0;
-  if (wr.hi > 700.0) n = 128;
-  if (wr.hi < -700.0) n = -128;
-  DoubleDouble r = dd_sub(wr, dd_mul(kDdLn2, static_cast<double>(n)));
-  double m = std::exp(r.hi);
-  // e^(hi + lo) = e^hi·(1 + lo) to far below an ulp. An overflowed e^hi
-  // stays infinite: inf·lo + inf would be no number for a negative lo.
-  if (std::isfinite(m)) m = std::fma(m, r.lo, m);
-  double c = std::cos(wi.hi);
-  double s = std::sin(wi.hi);
-  double cos_w = std::fma(-s, wi.lo, c);
-  double sin_w = std::fma(c, wi.lo, s);
-  return {scaled_part(m, cos_w, n), scaled_part(m, sin_w, n)};
+  const ScaledExp e = scaled_exp_of_precise(wr, wi);
+  return {scaled_part(e.m, e.c, e.n), scaled_part(e.m, e.s, e.n)};
 }
 
 // A base a + i·b with |n·b| below this much of |a| is taken by the first-order
@@ -58,10 +89,10 @@ Complex exp_of_precise(DoubleDouble wr, DoubleDouble wi) {
 constexpr double kFirstOrderReach = 0x1p-30;
 constexpr int kLargestMantissaPower = 64;
 
-// b·v/a with one rounding in the quotient, for the θ·v of a base a + i·b
+// b·v/a·2^n with one rounding in the quotient, for the θ·v of a base a + i·b
 // close to the real axis, θ = b/a: θ itself may lie far below the smallest
 // double while b·v/a does not.
-double ratio_product(double b, double v, double a) {
+double ratio_product(double b, double v, double a, int n = 0) {
   if (v == 0.0) return b * v / a;
   int eb = 0, ev = 0, ea = 0;
   double mb = std::frexp(b, &eb);
@@ -70,7 +101,7 @@ double ratio_product(double b, double v, double a) {
   DoubleDouble p = two_prod(mb, mv);
   double q = p.hi / ma;
   double r = std::fma(-q, ma, p.hi) + p.lo;
-  return std::ldexp(q + r / ma, eb + ev - ea);
+  return std::ldexp(q + r / ma, eb + ev - ea + n);
 }
 
 // (a + i·b)^n = a^n·(1 + i·n·b/a) for |n·b| below kFirstOrderReach·|a|. Up
@@ -156,12 +187,33 @@ std::optional<Complex> integer_power(Complex base, Complex exponent) {
   return long_gaussian_power(base, whole);
 }
 
+// The exponent of y^x for a base on an axis, y = |y|·e^(iπh), split so that
+// the turns of its angle are exact: y^(t + i·s) = exp(t·ln|y| − s·πh)·
+// e^(i·(π·t·h + s·ln|y|)), whose whole and quarter turns are taken from t·h
+// exactly (h is 0, ±1/2 or ±1), so that what is left keeps its digits also
+// where it is far below π, and a part that is exactly 0 comes out so.
+struct AxisPowerExponent {
+  DoubleDouble wr;    // the real part of x·ln y
+  DoubleDouble rest;  // the angle less its quarter turns
+  long long quarter_turns = 0;
+  bool finite() const { return std::isfinite(wr.hi + wr.lo) && std::isfinite(rest.hi + rest.lo); }
+};
+
+AxisPowerExponent axis_power_exponent(const PreciseComplexLog& l, double h, Complex exponent) {
+  double t = exponent.real(), s = exponent.imag();
+  AxisPowerExponent w;
+  w.wr = dd_sub(dd_mul(l.re, t), dd_mul(l.im, s));
+  double r = std::remainder(t * h, 2.0);  // exact, in [−1, 1]
+  double q = std::nearbyint(2.0 * r);
+  double f = r - 0.5 * q;  // exact, in [−1/4, 1/4]
+  w.rest = dd_add(dd_mul(kDdPi, f), dd_mul(l.re, s));
+  w.quarter_turns = static_cast<long long>(q);
+  return w;
+}
+
 // A base on an axis off the positive reals, y = |y|·e^(iπh) with h = ±1/2
-// or, for a negative real y, ±1 by the sign of the zero imaginary part:
-// y^(t + i·s) = exp(t·ln|y| − s·πh)·e^(i·(π·t·h + s·ln|y|)). The whole and
-// quarter turns of the angle are taken from t·h exactly, so that what is
-// left keeps its digits also where it is far below π, and a part that is
-// exactly 0 comes out so: (−1)^0.5 is i. Empty for other bases.
+// or, for a negative real y, ±1 by the sign of the zero imaginary part, by
+// the exponent above: (−1)^0.5 is i. Empty for other bases.
 std::optional<Complex> power_of_axis_base(Complex base, Complex exponent) {
   double a = base.real(), b = base.imag();
   double h = 0.0;
@@ -172,23 +224,29 @@ std::optional<Complex> power_of_axis_base(Complex base, Complex exponent) {
   else
     return {};
   PreciseComplexLog l = precise_log(base);  // l.im is π·h
-  double t = exponent.real(), s = exponent.imag();
-  DoubleDouble wr = dd_sub(dd_mul(l.re, t), dd_mul(l.im, s));
-  double r = std::remainder(t * h, 2.0);  // exact, in [−1, 1]
-  double q = std::nearbyint(2.0 * r);
-  double f = r - 0.5 * q;  // exact, in [−1/4, 1/4]
-  DoubleDouble rest = dd_add(dd_mul(kDdPi, f), dd_mul(l.re, s));
-  if (!std::isfinite(wr.hi + wr.lo) || !std::isfinite(rest.hi + rest.lo))
-    return power_beyond_range(l, exponent);
-  Complex v = exp_of_precise(wr, rest);
-  if (s == 0.0) {
+  const AxisPowerExponent w = axis_power_exponent(l, h, exponent);
+  if (!w.finite()) return power_beyond_range(l, exponent);
+  Complex v = exp_of_precise(w.wr, w.rest);
+  if (exponent.imag() == 0.0) {
     // A real power's modulus |y|^t straight from pow: exact where it is
     // exact, so that (−4)^2.5 is 32i.
-    double m = std::pow(std::fabs(a) + std::fabs(b), t);
-    Complex turn = exp_of_precise({0.0, 0.0}, rest);
+    double m = std::pow(std::fabs(a) + std::fabs(b), exponent.real());
+    Complex turn = exp_of_precise({0.0, 0.0}, w.rest);
     if (std::isnormal(m)) v = {m * turn.real(), m * turn.imag()};
   }
-  return without_negative_zero(quarter_turns(v, static_cast<long long>(q)));
+  return without_negative_zero(quarter_turns(v, w.quarter_turns));
+}
+
+// a^x for a real a other than 0, the sign of the zero imaginary part `side`
+// choosing the side of the cut for a negative a, as a mantissa and a power of
+// two, so that a modulus beyond the double range does not take the parts
+// with it. Empty where x·ln a lies beyond the range itself.
+std::optional<ScaledComplex> scaled_power_of_real(double a, double side, Complex exponent) {
+  const double h = a > 0.0 ? 0.0 : (std::signbit(side) ? -1.0 : 1.0);
+  const AxisPowerExponent w = axis_power_exponent(precise_log({a, side}), h, exponent);
+  if (!w.finite()) return {};
+  const ScaledExp e = scaled_exp_of_precise(w.wr, w.rest);
+  return ScaledComplex{quarter_turns(e.mantissa(), w.quarter_turns), e.n};
 }
 
 // The ratio of the small part to the large below which the second-order
@@ -196,6 +254,21 @@ std::optional<Complex> power_of_axis_base(Complex base, Complex exponent) {
 // kLargestLinearExponent.
 constexpr double kLinearRatio = 0x1p-100;
 constexpr double kLargestLinearExponent = 0x1p+40;
+
+// The same where a^x lies beyond the double range: worked out 2^n times
+// smaller, so that the part that i·x·θ makes stays finite where it is in
+// range ((1e300 + 1e-300·i)^1.5 is (inf, 1.5e-150)), and is infinite only
+// where it is out of range too.
+std::optional<Complex> power_near_real_axis_beyond_range(Complex base, Complex exponent) {
+  double a = base.real(), b = base.imag();
+  const std::optional<ScaledComplex> p = scaled_power_of_real(a, std::copysign(0.0, b), exponent);
+  // A modulus beyond even the scaled range leaves no part finite.
+  if (!p || !is_finite(p->mantissa)) return {};
+  const Complex q = accurate_multiply(exponent, p->mantissa);
+  const int n = p->exponent;
+  return Complex{scaled_part(1.0, p->mantissa.real(), n) - ratio_product(b, q.imag(), a, n),
+                 scaled_part(1.0, p->mantissa.imag(), n) + ratio_product(b, q.real(), a, n)};
+}
 
 // y = a·(1 + iθ) with θ = b/a tiny: y^x = a^x·(1 + i·x·θ) to far below an
 // ulp, where a^x is taken on the side of the cut that the sign of b selects.
@@ -208,7 +281,7 @@ std::optional<Complex> power_near_real_axis(Complex base, Complex exponent) {
   if (b == 0.0 || !(std::fabs(b) < kLinearRatio * std::fabs(a))) return {};
   if (!(std::abs(exponent) <= kLargestLinearExponent)) return {};
   Complex p = power_of({a, std::copysign(0.0, b)}, exponent);
-  if (!is_finite(p)) return p;
+  if (!is_finite(p)) return power_near_real_axis_beyond_range(base, exponent).value_or(p);
   Complex q = accurate_multiply(exponent, p);
   if (!is_finite(q)) return {};
   return Complex{p.real() - ratio_product(b, q.imag(), a), p.imag() + ratio_product(b, q.real(), a)};

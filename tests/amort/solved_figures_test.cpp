@@ -170,4 +170,54 @@ TEST(SolvedTerm, IsNotMadeUpFromRoundingNoise) {
   EXPECT_EQ(term.refusal, kNoResult);
 }
 
+// A loan of 1,000,000,000 at 62.4 % a year, 4 payments a year, no closing
+// costs, over terms near 37.8 years, the payment solved: 1 − a·r is 1e-10 to
+// 5e-10, small, but the rounding of the figures moves the term by less than
+// half the last digit the screen shows, so t gives back the term shown.
+// Longer terms leave 1 − a·r within that rounding, and t refuses them.
+struct TermNearTheInterest {
+  double years;
+  bool told;  // the figures tell the term
+};
+
+void PrintTo(const TermNearTheInterest& t, std::ostream* os) { *os << t.years << " years"; }
+
+class TermOfAFastLoan : public ::testing::TestWithParam<TermNearTheInterest> {};
+
+TEST_P(TermOfAFastLoan, ComesBackAsShownWhereTheFiguresTellIt) {
+  Loan loan;
+  loan.InitialPrincipal = 1e9;
+  loan.YearlyRate = 0.624;
+  loan.PeriodsPerYear = 4;
+  loan.Nyears = GetParam().years;
+  loan.PrepaidClosingCosts = 0;
+  loan.ClosingCostsPoints = 0;
+  const Solution payment = payment_solution(loan);
+  ASSERT_FALSE(payment.refused()) << payment.refusal;
+  loan.Payment = payment.value;
+  loan.Inconsistent = false;
+  const std::string shown_before = shown(loan, Figure::term);
+  const Solution term = term_solution(loan);
+  const double remainder = static_cast<double>(true_remainder(loan));
+  if (!GetParam().told) {
+    EXPECT_EQ(term.refusal, kNoResult) << "1 - a·r = " << remainder << ", term " << term.value;
+    return;
+  }
+  ASSERT_FALSE(term.refused()) << term.refusal << " with 1 - a·r = " << remainder;
+  loan.Nyears = term.value;
+  EXPECT_EQ(shown(loan, Figure::term), shown_before) << "1 - a·r = " << remainder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Loans, TermOfAFastLoan,
+                         ::testing::Values(TermNearTheInterest{37, true}, TermNearTheInterest{37.1, true},
+                                           TermNearTheInterest{37.2, true}, TermNearTheInterest{37.3, true},
+                                           TermNearTheInterest{37.4, true}, TermNearTheInterest{37.5, true},
+                                           TermNearTheInterest{37.6, true}, TermNearTheInterest{37.7, true},
+                                           TermNearTheInterest{37.75, true}, TermNearTheInterest{37.8, true},
+                                           TermNearTheInterest{37.85, true}, TermNearTheInterest{37.9, true},
+                                           TermNearTheInterest{38, true}, TermNearTheInterest{38.1, true},
+                                           TermNearTheInterest{38.2, true}, TermNearTheInterest{38.3, true},
+                                           TermNearTheInterest{38.4, true}, TermNearTheInterest{38.5, true},
+                                           TermNearTheInterest{45, false}, TermNearTheInterest{50, false}));
+
 }  // namespace

@@ -23,8 +23,15 @@ TEST(Base64, EncodesTheStandardVectorsAndEveryByte) {
   EXPECT_EQ(base64("1.5,-2"), "MS41LC0y");
 }
 
-TEST(ClipboardSequence, SetsTheClipboardAndNeverAsksToReadIt) {
-  EXPECT_EQ(clipboard_sequence("1.5,-2"), "\x1b]52;c;MS41LC0y\x1b\\");
+// The clipboard, then the primary selection that xterm's Shift-Insert and
+// the middle button paste, each in a request of its own.
+TEST(ClipboardSequence, SetsTheClipboardAndThePrimarySelectionAndNeverAsksToReadThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.5,-2", "\x1b]52;c;MS41LC0y\x1b\\\x1b]52;p;MS41LC0y\x1b\\"},
+      {"0.03333333333333333",
+       "\x1b]52;c;MC4wMzMzMzMzMzMzMzMzMzMzMw==\x1b\\\x1b]52;p;MC4wMzMzMzMzMzMzMzMzMzMzMw==\x1b\\"},
+  };
+  for (const auto& [text, bytes] : cases) EXPECT_EQ(clipboard_sequence(text), bytes) << text;
   // A query would carry '?' as its data.
   EXPECT_EQ(clipboard_sequence("?").find(";?"), std::string::npos);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 
 #include "console/frame_writer.h"
+#include "console/safe_text.h"
 #include "console/screen.h"
 #include "macro_source.h"
 #include "session.h"
@@ -327,6 +329,165 @@ TEST(FrameWriter, ShiftedLinesKeepTheTerminalInStep) {
     vt.apply(w.frame(s));
     expect_shows(vt, s, "frame " + std::to_string(frame));
     if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A terminal that speaks UTF-8 must show each cell as the character the
+// writer promises for it, one column each.
+void expect_shows_characters(const VtModel& vt, const Screen& s, CharacterSet set,
+                             const std::string& context) {
+  ASSERT_TRUE(vt.errors.empty()) << context << ": " << vt.errors.front();
+  for (int r = 1; r <= Screen::kRows; ++r)
+    for (int c = 1; c <= Screen::kColumns; ++c)
+      ASSERT_EQ(vt.cell(c, r).code, shown_character(s.cell(c, r).ch, set))
+          << context << " at " << c << "," << r;
+  EXPECT_EQ(vt.column(), s.column()) << context;
+  EXPECT_EQ(vt.row(), s.row()) << context;
+}
+
+struct CharacterCase {
+  const char* what;
+  char32_t ch;
+  std::string utf8;   // the bytes sent to a terminal that speaks UTF-8
+  std::string ascii;  // and to one that does not
+};
+
+TEST(FrameWriter, CharactersGoInUtf8OrAsAnAsciiStandIn) {
+  const CharacterCase cases[] = {
+      {"braille, dots 2 and 5 (upper half)", 0x2812, "\xE2\xA0\x92", "'"},
+      {"braille, dots 7 and 8 (lower half)", 0x28C0, "\xE2\xA3\x80", "."},
+      {"braille, the left column", 0x2847, "\xE2\xA1\x87", ":"},
+      {"braille, all eight dots", 0x28FF, "\xE2\xA3\xBF", ":"},
+      {"light horizontal line", 0x2500, "\xE2\x94\x80", "-"},
+      {"heavy vertical line", 0x2503, "\xE2\x94\x83", "|"},
+      {"light cross", 0x253C, "\xE2\x94\xBC", "+"},
+      {"rounded corner", 0x256D, "\xE2\x95\xAD", "+"},
+      {"double horizontal line", 0x2550, "\xE2\x95\x90", "="},
+      {"diagonal", 0x2571, "\xE2\x95\xB1", "/"},
+      {"e with acute", 0x00E9, "\xC3\xA9", "?"},
+      {"Greek omega", 0x03C9, "\xCF\x89", "?"},
+      {"degree sign", 0x00B0, "\xC2\xB0", "?"},
+      {"a wide ideograph", 0x4E00, "?", "?"},
+      {"a wide emoji", 0x1F600, "?", "?"},
+      {"a combining accent", 0x0301, "?", "?"},
+      {"a zero-width space", 0x200B, "?", "?"},
+      {"the soft hyphen", 0x00AD, "?", "?"},
+      {"a C1 control (CSI)", 0x009B, "?", "?"},
+      {"a C0 control (ESC)", 0x001B, "?", "?"},
+      {"a surrogate", 0xD800, "?", "?"},
+      {"beyond Unicode", 0x110000, "?", "?"},
+  };
+  for (CharacterSet set : {CharacterSet::kUtf8, CharacterSet::kAscii}) {
+    for (const CharacterCase& c : cases) {
+      Screen s = start_like_screen();
+      FrameWriter w(set);
+      VtModel vt(80, 25);
+      vt.utf8 = set == CharacterSet::kUtf8;
+      vt.apply(w.frame(s));
+      s.put(c.ch);  // at the cursor, which is where the terminal's is
+      const std::string bytes = w.frame(s);
+      EXPECT_EQ(bytes, set == CharacterSet::kUtf8 ? c.utf8 : c.ascii) << c.what;
+      vt.apply(bytes);
+      expect_shows_characters(vt, s, set, c.what);
+    }
+  }
+}
+
+// Bytes of text outside ASCII are no characters, whatever they would spell
+// in UTF-8: each shows as a placeholder in either set.
+TEST(FrameWriter, TextBytesOutsideAsciiShowAsPlaceholdersInEitherSet) {
+  for (CharacterSet set : {CharacterSet::kUtf8, CharacterSet::kAscii}) {
+    Screen s = start_like_screen();
+    FrameWriter w(set);
+    w.frame(s);
+    s.write("\xC3\xA9\xE2\xA0\x92");
+    EXPECT_EQ(w.frame(s), "?????");
+  }
+}
+
+// Only cells whose shown character changed are sent: in UTF-8 a braille
+// cell that gained a dot is one character; in ASCII a change that keeps the
+// stand-in sends nothing. The changed cell is the first of a row of ten like
+// it, under the cursor, so that a frame is the character and one backspace.
+TEST(FrameWriter, OnlyCellsThatLookDifferentAreSent) {
+  struct Case {
+    CharacterSet set;
+    char32_t before;
+    char32_t after;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {CharacterSet::kUtf8, 0x2801, 0x2803, "\xE2\xA0\x83\b"},
+      {CharacterSet::kUtf8, 0x2500, 0x2501, "\xE2\x94\x81\b"},
+      {CharacterSet::kUtf8, 0x2801, 0x2801, ""},
+      {CharacterSet::kAscii, 0x2801, 0x2803, ""},  // both '\''
+      {CharacterSet::kAscii, 0x2500, 0x2501, ""},  // both '-'
+      {CharacterSet::kAscii, 0x2801, 0x2840, ".\b"},
+  };
+  for (const Case& c : cases) {
+    Screen s = start_like_screen();
+    for (int column = 1; column <= 10; ++column) s.put_at(column, 9, c.before);
+    FrameWriter w(c.set);
+    VtModel vt(80, 25);
+    vt.utf8 = c.set == CharacterSet::kUtf8;
+    vt.apply(w.frame(s));
+    s.put_at(1, 9, c.after);
+    const std::string bytes = w.frame(s);
+    EXPECT_EQ(bytes, c.expected) << static_cast<unsigned>(c.before) << " to "
+                                 << static_cast<unsigned>(c.after);
+    vt.apply(bytes);
+    expect_shows_characters(vt, s, c.set, "after the change");
+  }
+}
+
+// Screens of ASCII text, which is all the calculator writes, go out byte for
+// byte the same whichever set the terminal speaks.
+TEST(FrameWriter, AsciiScreensAreTheSameBytesInEitherSet) {
+  const char* steps[] = {"", "3,4<enter>", "1<enter>2<enter>+", "h", "h<pgdn>", "listmacros<enter>"};
+  Session s;
+  FrameWriter utf8(CharacterSet::kUtf8);
+  FrameWriter ascii(CharacterSet::kAscii);
+  for (const char* keys : steps) {
+    s.type(keys);
+    s.run_loop();
+    EXPECT_EQ(utf8.frame(s.screen()), ascii.frame(s.screen())) << keys;
+  }
+}
+
+// Random cells of every kind, one frame after each edit: the terminal's
+// picture follows the screen exactly, characters of several bytes included.
+TEST(FrameWriter, RandomCharactersKeepTheTerminalInStep) {
+  const char32_t pool[] = {U' ',   U'a',   U'.',   0x2500, 0x2502, 0x253C, 0x2847,
+                           0x28FF, 0x2801, 0x00E9, 0x4E00, 0x0301, 0x001B, 0xDCE9};
+  for (CharacterSet set : {CharacterSet::kUtf8, CharacterSet::kAscii}) {
+    std::mt19937 random(7);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    Screen s;
+    FrameWriter w(set);
+    VtModel vt(80, 25);
+    vt.utf8 = set == CharacterSet::kUtf8;
+    for (int frame = 0; frame < 300; ++frame) {
+      for (int e = pick(1, 8); e > 0; --e) {
+        switch (pick(0, 4)) {
+          case 0: s.move_to(pick(1, 80), pick(1, 25)); break;
+          case 1: s.set_bright(pick(0, 3) == 0); break;
+          case 2:
+            for (int n = pick(1, 20); n > 0; --n) s.put(pool[pick(0, static_cast<int>(std::size(pool)) - 1)]);
+            break;
+          case 3:
+            s.put_at(pick(1, 80), pick(1, 25), pool[pick(0, static_cast<int>(std::size(pool)) - 1)]);
+            break;
+          case 4: s.clear_to_end_of_line(); break;
+        }
+      }
+      vt.apply(w.frame(s));
+      expect_shows_characters(vt, s, set, "frame " + std::to_string(frame));
+      if (HasFatalFailure()) return;
+    }
   }
 }
 

@@ -296,7 +296,7 @@ TEST_F(PtyTerminal, KeysTypedWhileTheNoticeShowsAreDiscarded) {
 }
 
 // The clipboard request as bytes, and the frames around it as a terminal shows them.
-const std::string kCopyRequest = "\x1b]52;c;MS41LC0y\x1b\\";
+const std::string kCopyRequest = "\x1b]52;c;MS41LC0y\x1b\\\x1b]52;p;MS41LC0y\x1b\\";
 
 std::size_t count_of(const std::string& text, const std::string& part) {
   std::size_t n = 0;
@@ -319,7 +319,7 @@ TEST_F(PtyTerminal, ACopyGoesOutOnceWithTheNextFrameAndItsNoteStaysUntilAKey) {
   std::string first = output_until("x sent to terminal clipboard: 1.5,-2");
   first += rest_of_output();
   EXPECT_EQ(count_of(first, kCopyRequest), 1u);
-  EXPECT_EQ(count_of(first, "\x1b]52;"), 1u) << "one request, and no query";
+  EXPECT_EQ(count_of(first, "\x1b]52;"), 2u) << "the clipboard and the primary selection, and no query";
   VtModel vt(80, 25);
   vt.apply(without(first, kCopyRequest));
   ASSERT_TRUE(vt.errors.empty()) << vt.errors.front();
@@ -355,7 +355,7 @@ TEST_F(PtyTerminal, TheNoteNamesTheLongestTextWhole) {
   std::string out = output_until("1.7976931348623157e+308");
   out += rest_of_output();
   VtModel vt(80, 25);
-  vt.apply(without(out, "\x1b]52;c;" + base64(longest) + "\x1b\\"));
+  vt.apply(without(out, clipboard_sequence(longest)));
   ASSERT_TRUE(vt.errors.empty()) << vt.errors.front();
   EXPECT_EQ(vt.line(25), "x sent to terminal clipboard: " + longest);
   type("q");

@@ -2,7 +2,8 @@
 // A small model of a VT-style terminal, enough to replay what the frame
 // writer sends and see the picture a real terminal would show. It knows only
 // the sequences the writer is allowed to use; anything else is recorded as an
-// error, so a test fails when the writer sends something unexpected.
+// error, so a test fails when the writer sends something unexpected. With
+// utf8 set it reads characters beyond ASCII in UTF-8, each taking one cell.
 
 #include <algorithm>
 #include <string>
@@ -12,8 +13,9 @@
 class VtModel {
  public:
   struct Cell {
-    char ch = ' ';
+    char ch = ' ';  // '\0' for a character beyond ASCII
     bool bold = false;
+    char32_t code = U' ';
   };
 
   VtModel(int columns, int rows)
@@ -41,7 +43,9 @@ class VtModel {
       } else if (c == 0x18) {
         // CAN outside a sequence does nothing
       } else if (c >= 0x20 && c <= 0x7E) {
-        print(static_cast<char>(c));
+        print(c);
+      } else if (utf8 && c >= 0xC2 && c <= 0xF4) {
+        i = utf8_character(bytes, i);
       } else {
         errors.push_back("raw byte " + std::to_string(c));
       }
@@ -61,6 +65,7 @@ class VtModel {
   bool bold() const { return bold_; }
   bool alternate_screen = false;
   bool bracketed_paste = false;
+  bool utf8 = false;
   std::vector<std::string> errors;
 
  private:
@@ -68,7 +73,28 @@ class VtModel {
     return cells_[static_cast<std::size_t>((row - 1) * columns_ + (column - 1))];
   }
 
-  void print(char ch) {
+  // A character of two to four bytes from its lead byte at i; the index of
+  // its last byte.
+  std::size_t utf8_character(std::string_view b, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(b[i]);
+    const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = i + k < b.size() ? static_cast<unsigned char>(b[i + k]) : 0;
+      if ((next & 0xC0) != 0x80) {
+        errors.push_back("broken UTF-8 after byte " + std::to_string(lead));
+        return i + k - 1;
+      }
+      code = (code << 6) | (next & 0x3F);
+    }
+    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < shortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+      errors.push_back("not a character in UTF-8: " + std::to_string(code));
+    print(code);
+    return i + length - 1;
+  }
+
+  void print(char32_t code) {
     if (wrap_pending_) {
       column_ = 1;
       if (row_ == rows_)
@@ -77,7 +103,7 @@ class VtModel {
         ++row_;
       wrap_pending_ = false;
     }
-    at(column_, row_) = {ch, bold_};
+    at(column_, row_) = {code < 0x80 ? static_cast<char>(code) : '\0', bold_, code};
     if (column_ == columns_)
       wrap_pending_ = true;
     else

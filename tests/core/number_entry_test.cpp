@@ -87,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"1G", {"1e9"}, {"1", 'G'}}, LineCase{"1T", {"1e12"}, {"1", 'T'}},
                       LineCase{"1P", {"1e15"}, {"1", 'P'}}, LineCase{"1E", {"1e18"}, {"1", 'E'}},
                       LineCase{"1Z", {"1e21"}, {"1", 'Z'}}, LineCase{"1Y", {"1e24"}, {"1", 'Y'}},
-                      // Case as written: no k in capitals, no lower-case giga.
-                      LineCase{"1K", {"1", 'K'}, {"1", 'K'}}, LineCase{"1g", {"1", 'g'}, {"1", 'g'}}));
+                      // Case as written, but kilo also in capitals as components are
+                      // marked; no lower-case giga.
+                      LineCase{"1K", {"1e3"}, {"1", 'K'}}, LineCase{"1g", {"1", 'g'}, {"1", 'g'}}));
 
 // The value is the decimal typed, correctly rounded: 2.2m is the double of
 // 0.0022, not 2.2 times 0.001, and 100n that of 1e-7, not 100 times 1e-9.
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"1M5", {"1.5e6"}, {nullptr}}, LineCase{"-4k7", {"-4700"}, {nullptr}},
                       LineCase{"4m75", {"4.75e-3"}, {nullptr}}, LineCase{"10k0", {"10000"}, {nullptr}},
                       LineCase{"1k234567890123456789", {"1.234567890123456789e3"}, {nullptr}},
-                      LineCase{"4k7*", {"4700", '*'}, {nullptr, '*'}},
+                      LineCase{"4k7*", {"4700", '*'}, {nullptr, '*'}}, LineCase{"4K7", {"4700"}, {nullptr}},
+                      LineCase{"10K", {"1e4"}, {"10", 'K'}},
                       // A number with a point of its own takes no digits after its prefix.
                       LineCase{"4.7k5", {"4700", '5'}, {nullptr}},
                       // No digits before the prefix: no number.
@@ -163,5 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"3 4", {"3", '4'}, {"3", '4'}}, LineCase{"2i*", {"2", 'i'}, {"2", 'i'}},
                       LineCase{"4x2", {nullptr}, {nullptr}},
                       LineCase{"4d2.3*", {"4d2.3", '*'}, {"4d2.3", '*'}}));
+
+// The letters after a number with a prefix, which the command loop refuses
+// unless they are one command letter; never outside eng, where no number has
+// a prefix.
+struct LettersCase {
+  const char* line;
+  const char* letters;  // in eng
+};
+
+TEST(LettersAfterPrefix, AreTheRunAfterThePrefixedNumberThatNoFormTakes) {
+  const LettersCase cases[] = {
+      {"1meg", "eg"},  {"4.7uF", "F"},   {"10kohm", "ohm"}, {"10K ohm", "ohm"}, {"4.7uF*", "F"},
+      {"1kd", "d"},    {"1kdeg", "deg"}, {"3.3kx2", "x"},   {"1,2nF", "F"},     {"1k,2nF", "F"},
+      {"1Ek", "k"},    {"1k2E", "E"},    {"4k7R", "R"},     {"1kd30x", ""},     {"1kd30mx", "x"},
+      {"4.7kd30", ""}, {"4.7k", ""},     {"4.7k/", ""},     {"4.7k 5", ""},     {"10ohm", ""},
+      {"4R7", ""},     {"4r7ohm", ""},   {"1,2ohm", ""},    {"100p0.5x", ""},   {"1e3kohm", ""},
+      {"4.7k_", ""},   {"sin", ""},      {"1k,2", ""},
+  };
+  for (const LettersCase& c : cases) {
+    EXPECT_EQ(scan_entry_line(c.line, NumberReading::kSiPrefixes).letters_after_prefix, c.letters) << c.line;
+    EXPECT_EQ(scan_entry_line(c.line, NumberReading::kDecimal).letters_after_prefix, "") << c.line;
+  }
+}
 
 }  // namespace

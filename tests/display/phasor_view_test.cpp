@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <complex>
 #include <limits>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -544,6 +547,155 @@ TEST(PhasorGeometry, TipsOnOneCellShowEveryName) {
   Screen screen;
   draw_phasor_diagram(screen, entries, kGen3Degrees);
   EXPECT_EQ(screen.line(kOriginRow), " ....................+x,y----------------z");
+}
+
+}  // namespace
+
+namespace {
+
+// Where the terminal speaks UTF-8: box-drawing axes and arrows of braille
+// dots. The dots are counted over the plot, 2 a column and 4 a row from its
+// top left cell; the origin is the left dot of the second row of its cell.
+constexpr int kPlotLeft = kOriginColumn - kRadiusColumns;
+constexpr int kPlotTop = kOriginRow - kRadiusRows;
+constexpr int kOriginDotX = 2 * (kOriginColumn - kPlotLeft);
+constexpr int kOriginDotY = 4 * (kOriginRow - kPlotTop) + 1;
+constexpr int kRadiusDots = 2 * kRadiusColumns;
+
+std::string repeated(std::string_view text, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += text;
+  return s;
+}
+
+struct Utf8Case {
+  double degrees;
+  std::vector<std::pair<int, std::string>> rows;  // row, its text (the legend is on row 3 alone)
+};
+
+// One arrow along each axis, drawn by hand: the dots of a horizontal arrow
+// are the second row of each cell (⠒), those of a vertical one the left
+// column (⡇); the label is on the tip's cell and the cross stays on the origin.
+TEST(PhasorInUtf8, ArrowsAlongTheAxes) {
+  const std::string across = "\u2500", down = "\u2502", cross = "\u253C";
+  const std::string flat = "\u2812", upright = "\u2847";
+  const std::string pad(kOriginColumn - 1, ' ');
+  const Utf8Case cases[] = {
+      {0,
+       {{kOriginRow, " " + repeated(across, 20) + cross + repeated(flat, 19) + "x"},
+        {kOriginRow - 1, pad + down}}},
+      {180, {{kOriginRow, " x" + repeated(flat, 19) + cross + repeated(across, 20)}}},
+      {90,
+       {{kPlotTop, pad + "x"},
+        {kPlotTop + 1, pad + upright},
+        {kOriginRow - 1, pad + upright},
+        {kOriginRow, " " + repeated(across, 20) + cross + repeated(across, 20)},
+        {kOriginRow + 1, pad + down}}},
+      {-90, {{kOriginRow + 1, pad + upright}, {kOriginRow + 9, pad + upright}, {kOriginRow + 10, pad + "x"}}},
+  };
+  for (const Utf8Case& c : cases) {
+    Screen screen;
+    draw_phasor_diagram(screen, std::vector<Complex>{std::polar(2.0, c.degrees * kPi / 180)}, kGen3Degrees,
+                        CharacterSet::kUtf8);
+    for (const auto& [row, text] : c.rows)
+      EXPECT_EQ(screen.line(row), text) << c.degrees << " degrees, row " << row;
+  }
+}
+
+using DotSet = std::set<std::pair<int, int>>;
+
+// The braille dots the plot shows, in dots from its top left cell.
+DotSet dots_in_plot(const Screen& screen) {
+  static constexpr unsigned kBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+  DotSet dots;
+  for (int row = kPlotTop; row <= kOriginRow + kRadiusRows; ++row)
+    for (int column = kPlotLeft; column <= kOriginColumn + kRadiusColumns; ++column) {
+      const char32_t ch = screen.cell(column, row).ch;
+      if (ch < 0x2800 || ch > 0x28FF) continue;
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x)
+          if ((ch - 0x2800) & kBits[y][x])
+            dots.insert({2 * (column - kPlotLeft) + x, 4 * (row - kPlotTop) + y});
+    }
+  return dots;
+}
+
+double distance_to_segment(double px, double py, double x1, double y1) {
+  const double length2 = x1 * x1 + y1 * y1;
+  const double t = length2 == 0 ? 0 : std::clamp((px * x1 + py * y1) / length2, 0.0, 1.0);
+  return std::hypot(px - t * x1, py - t * y1);
+}
+
+// Any entries: the title, the scale and the legend are the plain drawing's;
+// the plot holds only blanks, box lines, braille and labels; every dot lies
+// on an arrow from the origin's dot to a tip's dot; and a lone entry's label
+// is on the cell of its tip's dot, the arrow's dots reaching up to it.
+TEST(PhasorInUtf8, TheSamePictureInFinerLines) {
+  std::mt19937_64 random(20250701);
+  for (int round = 0; round < 400; ++round) {
+    std::vector<Complex> entries(1 + random() % 5);
+    for (Complex& z : entries)
+      z = std::polar(std::pow(10.0, std::uniform_real_distribution<double>(-3, 3)(random)),
+                     std::uniform_real_distribution<double>(-kPi, kPi)(random));
+    Screen plain, fine;
+    draw_phasor_diagram(plain, entries, kGen3Degrees, CharacterSet::kAscii);
+    draw_phasor_diagram(fine, entries, kGen3Degrees, CharacterSet::kUtf8);
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (int row = 1; row <= Screen::kRows; ++row)
+      for (int column = 1; column <= Screen::kColumns; ++column) {
+        const char32_t ch = fine.cell(column, row).ch;
+        const bool in_plot = row >= kPlotTop && column <= kLegendColumn - 2;
+        if (!in_plot) {
+          ASSERT_EQ(ch, plain.cell(column, row).ch) << column << "," << row;
+        } else {
+          const bool label = ch < 0x80 && (std::isalnum(static_cast<int>(ch)) || ch == ',' || ch == ' ');
+          const bool line = ch == 0x2500 || ch == 0x2502 || ch == 0x253C || (ch >= 0x2800 && ch <= 0x28FF);
+          ASSERT_TRUE(label || line) << static_cast<unsigned>(ch) << " at " << column << "," << row;
+        }
+      }
+    ASSERT_EQ(fine.cell(kOriginColumn, kOriginRow).ch, U'\u253C');
+    double longest = 0;
+    for (Complex z : entries) longest = std::max(longest, std::abs(z));
+    std::vector<std::pair<int, int>> tips;
+    for (Complex z : entries)
+      tips.push_back({static_cast<int>(std::lround(kRadiusDots * z.real() / longest)),
+                      static_cast<int>(std::lround(kRadiusDots * z.imag() / longest))});
+    // A tip whose dot would lie in the origin's cell moves to the next cell,
+    // some dots away.
+    auto in_origin_cell = [](int x, int y) { return x / 2 == kOriginDotX / 2 && y / 4 == kOriginDotY / 4; };
+    const DotSet dots = dots_in_plot(fine);
+    for (auto [x, y] : dots) {
+      double nearest = 1e9;
+      for (auto [tx, ty] : tips) {
+        const double allowance = in_origin_cell(kOriginDotX + tx, kOriginDotY - ty) ? 4.5 : 0.75;
+        nearest =
+            std::min(nearest, distance_to_segment(x - kOriginDotX, kOriginDotY - y, tx, ty) - allowance);
+      }
+      ASSERT_LE(nearest, 0) << "dot " << x << "," << y;
+    }
+    if (entries.size() == 1) {
+      const auto [tx, ty] = tips[0];
+      const int column = kPlotLeft + (kOriginDotX + tx) / 2, row = kPlotTop + (kOriginDotY - ty) / 4;
+      ASSERT_EQ(fine.cell(column, row).ch, U'x') << tx << "," << ty;
+      // Each step along the arrow's longer direction has its dot, but where
+      // the origin's cross or the label covers it.
+      const bool across = std::abs(tx) >= std::abs(ty);
+      const int steps = std::max(std::abs(tx), std::abs(ty));
+      for (int k = 1; k < steps; ++k) {
+        const double fx = kOriginDotX + 1.0 * k * tx / steps, fy = kOriginDotY - 1.0 * k * ty / steps;
+        bool covered = false, found = false;
+        for (int d = -1; d <= 1; ++d) {
+          const int x = across ? static_cast<int>(std::lround(fx)) : static_cast<int>(std::lround(fx)) + d;
+          const int y = across ? static_cast<int>(std::lround(fy)) + d : static_cast<int>(std::lround(fy));
+          const int c = kPlotLeft + x / 2, r = kPlotTop + y / 4;
+          covered = covered || (c == column && r == row) || (c == kOriginColumn && r == kOriginRow);
+          found = found || dots.count({x, y}) != 0;
+        }
+        ASSERT_TRUE(found || covered)
+            << "no dot near " << fx << "," << fy << " of the tip " << tx << "," << ty;
+      }
+    }
+  }
 }
 
 }  // namespace

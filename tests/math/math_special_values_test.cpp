@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <utility>
 
 #include "math/complex_power.h"
 #include "math/network_math.h"
@@ -82,6 +83,30 @@ TEST(ComplexPower, IntegerPowersKeepSmallParts) {
     Complex got = complex_power(c.base, c.exponent);
     EXPECT_NEAR(got.real(), c.want.real(), 4 * ulp(c.want.real())) << c.base << "^" << c.exponent;
     EXPECT_NEAR(got.imag(), c.want.imag(), 4 * ulp(c.want.imag())) << c.base << "^" << c.exponent;
+  }
+}
+
+// A power whose modulus lies beyond the double range keeps every part that
+// the formula leaves in range, within a few ulp of the true value (mpmath at
+// 8,000 bits), and the others are the formula's infinities.
+TEST(ComplexPower, OverflowingPowersKeepThePartsInRange) {
+  const PowerCase cases[] = {
+      {{1e300, 1e-300}, {1.5, 0}, {kInf, 1.5000000000000001e-150}},
+      {{1e300, -1e-300}, {1.5, 0}, {kInf, -1.5000000000000001e-150}},
+      {{-1e300, 1e-300}, {2.5, 0}, {2.5000000000000003e+150, kInf}},
+      {{-1e300, -1e-300}, {2.5, 0}, {2.5000000000000003e+150, -kInf}},
+      {{2e200, 1e-200}, {3.5, 0}, {kInf, 1.9798989873223329e+301}},
+      {{1e300, 1e100}, {1.5, 0}, {kInf, 1.5000000000000001e+250}},
+      {{1e300, 1e-300}, {1.5, 1e-300}, {kInf, 6.9077552789821378e+152}},
+  };
+  for (const PowerCase& c : cases) {
+    Complex got = complex_power(c.base, c.exponent);
+    for (auto [part, want] : {std::pair{got.real(), c.want.real()}, std::pair{got.imag(), c.want.imag()}}) {
+      if (std::isinf(want))
+        EXPECT_EQ(part, want) << c.base << "^" << c.exponent << " gave " << got;
+      else
+        EXPECT_NEAR(part, want, 4 * ulp(want)) << c.base << "^" << c.exponent << " gave " << got;
+    }
   }
 }
 

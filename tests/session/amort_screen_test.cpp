@@ -185,6 +185,15 @@ TEST(AmortScreen, ATermTheFiguresCannotTellLeavesTheTermTheyCameFrom) {
   EXPECT_EQ(s.line(3), label("Term ") + "          30    figures are consistant");
 }
 
+// 1,000,000,000 at 62.4 % a year, 4 payments a year over 37.8 years: 1 − a·r
+// is 3e-10, and the figures fix the term to every digit shown.
+TEST(AmortScreen, ATermTheFiguresTellIsSolvedThoughThePaymentsBarelyCoverTheInterest) {
+  Session s;
+  run_amort(s, "R0<enter>N0<enter>Y4<enter>L1000000000<enter>I62.4<enter>T37.8<enter>pt");
+  EXPECT_EQ(s.text().find("No result"), std::string::npos) << s.text();
+  EXPECT_EQ(s.line(3), label("Term ") + "        37.8    figures are consistant");
+}
+
 TEST(AmortScreen, AnAprThatCannotBeFoundIsNotShown) {
   Session s;
   run_amort(s, "L0<enter>px");

@@ -182,4 +182,44 @@ TEST(CopyWord, TheCopiedTextTypedBackGivesTheSameValue) {
   }
 }
 
+// Where the terminal speaks UTF-8 the diagram is the same picture in finer
+// lines: every cell of the plain drawing's text (title, scale, labels,
+// legend) is there as it is, each of its line characters has a box line or
+// braille beside it or on it, and the calculator screen after it is the
+// plain one.
+TEST(PhasorWord, DrawsInBoxLinesAndBrailleWhereTheTerminalSpeaksUtf8) {
+  Session s;
+  script_keyboard().use_character_set(CharacterSet::kUtf8);
+  s.type(kThreePhaseKeys).type("phasor<enter>");
+  EXPECT_FALSE(s.run());
+  auto is_line = [&](int column, int row) {
+    const char32_t got = s.screen().cell(column, row).ch;
+    return got == 0x2500 || got == 0x2502 || got == 0x253C || (got >= 0x2801 && got <= 0x28FF);
+  };
+  int braille = 0;
+  for (int row = 1; row <= 25; ++row) {
+    const std::size_t i = static_cast<std::size_t>(row - 1);
+    const std::string plain = i < kThreePhaseDiagram.size() ? kThreePhaseDiagram[i] : "";
+    for (int column = 1; column <= 80; ++column) {
+      const std::size_t at = static_cast<std::size_t>(column - 1);
+      const char want = at < plain.size() ? plain[at] : ' ';
+      const char32_t got = s.screen().cell(column, row).ch;
+      braille += got >= 0x2801 && got <= 0x28FF;
+      if (std::strchr(".:+-/\\|", want) != nullptr && column < 46 && row > 3) {
+        EXPECT_TRUE(is_line(column - 1, row) || is_line(column, row) || is_line(column + 1, row))
+            << "no line near " << column << "," << row;
+      } else if (want != ' ') {
+        EXPECT_EQ(got, static_cast<char32_t>(want)) << column << "," << row;
+      }
+    }
+  }
+  EXPECT_GE(braille, 3 * 15) << "three arrows of braille";
+  Session back;
+  script_keyboard().use_character_set(CharacterSet::kUtf8);
+  back.type(kThreePhaseKeys).type("phasor<enter>q7<enter>");
+  EXPECT_FALSE(back.run());
+  EXPECT_EQ(back.line(2), status_with("gen(3)"));
+  EXPECT_EQ(back.line(8), "(7, 0) = 7 @ 0 degrees");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/calc_state.h"
@@ -110,6 +111,22 @@ TEST(MathThroughTheLoop, OverflowAndSingularPointsLeaveAValueAndTheLoopGoesOn) {
     s.type(keys).type("7<enter>");
     s.run();
     EXPECT_EQ(calc.stack[0], Complex(7, 0)) << keys;  // the next entry was still read
+  }
+}
+
+// A power whose modulus is beyond the double range keeps the part that the
+// formula leaves in range, on the stack and on the screen.
+TEST(MathThroughTheLoop, AnOverflowingPowerKeepsThePartThatIsInRange) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e300,1e-300<enter>1.5<enter>pow<enter>", "(inf, 1.5e-150) = inf @ 0 degrees"},
+      {"-1e300,1e-300<enter>2.5<enter>pow<enter>", "(2.5e+150, inf) = inf @ 90 degrees"},
+      {"-1e300,-1e-300<enter>2.5<enter>pow<enter>", "(2.5e+150, -inf) = inf @ -90 degrees"},
+  };
+  for (const auto& [keys, shown] : cases) {
+    Session s;
+    s.type(keys);
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(s.line(s.screen().row() - 1), shown) << keys;  // x, above the entry line
   }
 }
 

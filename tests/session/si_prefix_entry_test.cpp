@@ -67,7 +67,75 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"100p*", {{1e-10, 0}, {0, 0}}, {{100, 0}, {1, 0}, kPi_}},
                       KeysCase{"1E<enter>", {{1e18, 0}, {1, 0}}, {{1, 0}, {1, 0}}},
                       KeysCase{"1E3<enter>", {{1000, 0}, {1, 0}}, {{1000, 0}, {1, 0}}},
-                      KeysCase{"3m<enter>", {{0.003, 0}, {1, 0}}, {{3, 0}, {1, 0}}}));
+                      KeysCase{"3m<enter>", {{0.003, 0}, {1, 0}}, {{3, 0}, {1, 0}}},
+                      // Kilo as components are marked, in capitals too.
+                      KeysCase{"10K<enter>", {{10000, 0}, {1, 0}}, {{10, 0}, {1, 0}}},
+                      KeysCase{"4K7<enter>", {{4700, 0}, {1, 0}}, {{1, 0}, {0, 0}}},
+                      KeysCase{"2.2K/", {{1 / 2200.0, 0}, {0, 0}}, {{2.2, 0}, {1, 0}}},
+                      // R is the separator of the polar form in radians, never a prefix.
+                      KeysCase{"4R7<enter>", {polar(4, 7), {1, 0}}, {polar(4, 7), {1, 0}}},
+                      // One command letter after a prefix runs as ever.
+                      KeysCase{"1kr<enter>", {{1000, 0}, {1, 0}, AngleMode::kRadians}, {{1, 0}, {1, 0}}}));
+
+// Letters after a prefix that are no form and no command: in eng the line is
+// refused with a message that names them, and nothing is pushed; outside eng
+// the same keys do what they always did.
+struct UnreadCase {
+  const char* keys;   // typed after 1 Enter
+  const char* named;  // the message's first line
+  Result elsewhere;
+};
+
+std::ostream& operator<<(std::ostream& os, const UnreadCase& c) { return os << c.keys; }
+
+class UnreadInEng : public ::testing::TestWithParam<UnreadCase> {};
+
+TEST_P(UnreadInEng, IsRefusedAloudAndPushesNothing) {
+  const UnreadCase& c = GetParam();
+  Session s;
+  s.type(std::string("eng<enter>1<enter>") + c.keys);
+  EXPECT_FALSE(s.run());  // waiting for the key that ends the message
+  EXPECT_EQ(calc.stack[0], (Complex{1, 0}));
+  EXPECT_EQ(calc.stack[1], (Complex{0, 0}));
+  const std::string text = s.text();
+  EXPECT_NE(text.find(std::string(c.named) + "\nHit any key to continue.."), std::string::npos) << text;
+  expect_result(std::string("1<enter>") + c.keys, c.elsewhere);
+}
+
+TEST_P(UnreadInEng, OneKeyEndsTheMessageAndTheNextLineRuns) {
+  const UnreadCase& c = GetParam();
+  Session s;
+  s.type(std::string("eng<enter>1<enter>") + c.keys + " 2<enter>");
+  EXPECT_FALSE(s.run());
+  EXPECT_EQ(s.keys_left(), 0u);
+  EXPECT_EQ(calc.stack[0], (Complex{2, 0}));
+  EXPECT_EQ(calc.stack[1], (Complex{1, 0}));
+  EXPECT_EQ(s.text().find("Hit any key"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadInEng,
+    ::testing::Values(UnreadCase{"1meg<enter>",
+                                 "\"eg\" after 1m is no form or command in eng: nothing pushed.",
+                                 {{1, 0}, {1, 0}}},
+                      UnreadCase{"4.7uF<enter>",
+                                 "\"F\" after 4.7u is no form or command in eng: nothing pushed.",
+                                 {{4.7, 0}, {1, 0}}},
+                      UnreadCase{"10kohm<enter>",
+                                 "\"ohm\" after 10k is no form or command in eng: nothing pushed.",
+                                 {{10, 0}, {1, 0}}},
+                      UnreadCase{"10K ohm<enter>",
+                                 "\"ohm\" after 10K is no form or command in eng: nothing pushed.",
+                                 {{10, 0}, {1, 0}}},
+                      UnreadCase{"2.2kdeg<enter>",
+                                 "\"deg\" after 2.2k is no form or command in eng: nothing pushed.",
+                                 {{2.2, 0}, {1, 0}}},
+                      UnreadCase{"1,2nF<enter>",
+                                 "\"F\" after 2n is no form or command in eng: nothing pushed.",
+                                 {{1, 2}, {1, 0}}},
+                      UnreadCase{"100pF*",
+                                 "\"F\" after 100p is no form or command in eng: nothing pushed.",
+                                 {{100, 0}, {1, 0}, kPi_}}));
 
 TEST(TypedInEng, TheScreenShowsTheValueAsEngWritesIt) {
   Session s;
