@@ -41,7 +41,7 @@ class ProgressShown {
     const ResponseCurves curves = response_curves(grid_, responses);
     draw_bode_screen(screen(), {curves.frequency, curves.decibels, curves.degrees},
                      {key_name_, SweepStage::kRunning, responses.size(), gaps_in(responses)}, {},
-                     number_style(calc));
+                     number_style(calc), keyboard().character_set());
     show_screen_now();
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/ascii_canvas.h"
+#include "display/dot_canvas.h"
 #include "display/plot_scale.h"
 
 namespace {
@@ -29,6 +30,27 @@ constexpr std::size_t kLongestLine = Screen::kColumns - 1;
 constexpr std::string_view kDoneKeys =
     "m max  n min  3 -3dB  0 0dB  p phase margin  w write  Enter push  Esc back";
 constexpr std::string_view kRunningKeys = "Esc stops the sweep and shows what is done";
+
+// The lines of the axes and the marker: box-drawing lines where the
+// terminal speaks UTF-8, whose ASCII stand-ins are the plain ones.
+struct FrameChars {
+  char32_t down;           // the value axes
+  char32_t label_tick;     // a labelled mark on a value axis
+  char32_t across;         // the frequency axes
+  char32_t middle_mark;    // a frequency mark between the two plots
+  char32_t bottom_mark;    // and under the phase
+  char32_t middle_corner;  // where the value axes meet the middle frequency axis
+  char32_t bottom_corner;  // and the bottom one
+  char32_t marker;
+};
+constexpr FrameChars kAsciiFrame{U'|', U'+', U'-', U'+', U'+', U'+', U'+', U':'};
+// Light lines: vertical, left tee, horizontal, cross, up tee, right tee,
+// up-right corner, and the dashed vertical.
+constexpr FrameChars kBoxFrame{0x2502, 0x2524, 0x2500, 0x253C, 0x2534, 0x251C, 0x2514, 0x250A};
+
+const FrameChars& frame_chars(CharacterSet set) {
+  return set == CharacterSet::kUtf8 ? kBoxFrame : kAsciiFrame;
+}
 
 // Text cut at the right edge; on row 25 before column 80, whose last cell
 // would scroll the screen.
@@ -104,28 +126,42 @@ std::string with_unit(std::string number, std::string_view unit) {
 }
 
 // The scale's labels right-aligned before the axis, the axis with a tick at each.
-void draw_scale(Screen& screen, int top, const AxisScale& scale, std::string_view unit) {
-  for (int row = top; row < top + kPlotRows; ++row) write_at(screen, kAxisColumn, row, "|");
+void draw_scale(Screen& screen, int top, const AxisScale& scale, std::string_view unit,
+                const FrameChars& frame) {
+  for (int row = top; row < top + kPlotRows; ++row) screen.put_at(kAxisColumn, row, frame.down);
   for (int k = 0; k <= scale.intervals; ++k) {
     const int row = top + (kPlotRows - 1) - k * (kPlotRows - 1) / scale.intervals;
     std::string label = with_unit(mark_text(scale.mark(k), scale), unit);
     if (label.size() > kLabelWidth) label = label.substr(0, kLabelWidth);
     write_at(screen, kAxisColumn - static_cast<int>(label.size()), row, label);
-    write_at(screen, kAxisColumn, row, "+");
+    screen.put_at(kAxisColumn, row, frame.label_tick);
   }
 }
 
+// The curve in the finest cells the terminal shows: braille dots, 2 across
+// and 4 down a cell, where it speaks UTF-8; ASCII, 1 across and 3 down,
+// elsewhere. The points fall on the same cells in both.
 void draw_plot(Screen& screen, int top, const BodeCurves& curves, std::span<const double> values,
-               const AxisScale& scale) {
+               const AxisScale& scale, CharacterSet set) {
+  if (set == CharacterSet::kUtf8) {
+    DotCanvas canvas(kBodePlotColumns, kPlotRows);
+    plot_curve(canvas, curves, values, scale);
+    canvas.draw(screen, kPlotLeft, top);
+    return;
+  }
   AsciiCanvas canvas(kBodePlotColumns, kPlotRows);
   plot_curve(canvas, curves, values, scale);
   canvas.draw(screen, kPlotLeft, top);
 }
 
-void draw_frequency_axis(Screen& screen, const BodeCurves& curves, const std::vector<double>& marks) {
+void draw_frequency_axis(Screen& screen, const BodeCurves& curves, const std::vector<double>& marks,
+                         const FrameChars& frame) {
   for (int row : {kMiddleAxisRow, kBottomAxisRow}) {
-    write_at(screen, kAxisColumn, row, "+" + std::string(kBodePlotColumns, '-'));
-    for (double mark : marks) write_at(screen, column_of(mark, curves), row, "+");
+    const bool middle = row == kMiddleAxisRow;
+    screen.put_at(kAxisColumn, row, middle ? frame.middle_corner : frame.bottom_corner);
+    for (int column = kPlotLeft; column <= kPlotRight; ++column) screen.put_at(column, row, frame.across);
+    for (double mark : marks)
+      screen.put_at(column_of(mark, curves), row, middle ? frame.middle_mark : frame.bottom_mark);
   }
   int free_from = 1;  // the first column a label may take
   for (double mark : marks) {
@@ -140,9 +176,9 @@ void draw_frequency_axis(Screen& screen, const BodeCurves& curves, const std::ve
 }
 
 // A dotted line down both plots at the marker, under the curves.
-void draw_marker(Screen& screen, int column) {
+void draw_marker(Screen& screen, int column, const FrameChars& frame) {
   for (int top : {kMagnitudeTop, kPhaseTop})
-    for (int row = top; row < top + kPlotRows; ++row) write_at(screen, column, row, ":");
+    for (int row = top; row < top + kPlotRows; ++row) screen.put_at(column, row, frame.marker);
 }
 
 std::string title_text(const BodeCurves& curves, const BodeTitle& title) {
@@ -200,19 +236,21 @@ std::string readout_text(const BodeReadout& readout, const NumberStyle& style) {
 }
 
 void draw_bode_screen(Screen& screen, const BodeCurves& curves, const BodeTitle& title,
-                      const BodeReadout& readout, const NumberStyle& style) {
+                      const BodeReadout& readout, const NumberStyle& style, CharacterSet set) {
+  const FrameChars& frame = frame_chars(set);
   screen.clear();
   const std::string heading = title_text(curves, title);
   write_at(screen, 1, 1, heading);
   if (!curves.frequency.empty()) {
     const AxisScale magnitude = scale_of(curves.decibels, StepKind::kDecimal, 0.1);
     const AxisScale phase = scale_of(curves.degrees, StepKind::kDegrees, 1);
-    draw_scale(screen, kMagnitudeTop, magnitude, "dB");
-    draw_scale(screen, kPhaseTop, phase, "deg");
-    draw_frequency_axis(screen, curves, frequency_marks(curves.frequency.front(), curves.frequency.back()));
-    if (title.stage != SweepStage::kRunning) draw_marker(screen, column_of(readout.frequency, curves));
-    draw_plot(screen, kMagnitudeTop, curves, curves.decibels, magnitude);
-    draw_plot(screen, kPhaseTop, curves, curves.degrees, phase);
+    draw_scale(screen, kMagnitudeTop, magnitude, "dB", frame);
+    draw_scale(screen, kPhaseTop, phase, "deg", frame);
+    draw_frequency_axis(screen, curves, frequency_marks(curves.frequency.front(), curves.frequency.back()),
+                        frame);
+    if (title.stage != SweepStage::kRunning) draw_marker(screen, column_of(readout.frequency, curves), frame);
+    draw_plot(screen, kMagnitudeTop, curves, curves.decibels, magnitude, set);
+    draw_plot(screen, kPhaseTop, curves, curves.degrees, phase, set);
   }
   if (title.stage != SweepStage::kRunning) write_at(screen, 1, kReadoutRow, readout_text(readout, style));
   write_at(screen, 1, kKeysRow, title.stage == SweepStage::kRunning ? kRunningKeys : kDoneKeys);

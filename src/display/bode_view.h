@@ -51,9 +51,13 @@ struct BodeReadout {
 };
 
 // Clears the screen and draws it; the marker stands at readout.frequency.
-// The cursor ends after the title.
+// The cursor ends after the title. `set` is what the terminal shows: in
+// UTF-8 the axes are box-drawing lines and the curves braille dots, 2 across
+// and 4 down a cell; elsewhere the axes are - | + and the curves ASCII, 3
+// heights a cell (display/ascii_canvas.h). The picture is the same in both.
 void draw_bode_screen(Screen& screen, const BodeCurves& curves, const BodeTitle& title,
-                      const BodeReadout& readout, const NumberStyle& style);
+                      const BodeReadout& readout, const NumberStyle& style,
+                      CharacterSet set = CharacterSet::kAscii);
 
 // The readout line's text, at most 79 characters: f and H in the style's
 // format and angle unit, |H| in dB and the phase in degrees; where that is

@@ -92,7 +92,8 @@ std::optional<SweepPick> run_bode_dialogue(const ResponseCurves& curves, const B
   const BodeCurves drawn{curves.frequency, curves.decibels, curves.degrees};
   MarkerState marker;
   for (;;) {
-    draw_bode_screen(screen(), drawn, title, marker_readout(curves, marker), style);
+    draw_bode_screen(screen(), drawn, title, marker_readout(curves, marker), style,
+                     keyboard().character_set());
     const int first = keyboard().read_byte();
     const BodeKey key = bode_key(first, first == 0 ? keyboard().read_byte() : 0);
     switch (key) {

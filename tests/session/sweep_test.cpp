@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -11,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "console/console.h"
+#include "console/safe_text.h"
+#include "console/script_keyboard.h"
 #include "core/calc_state.h"
 #include "macro_source.h"
 #include "math/math_constants.h"
@@ -38,8 +42,9 @@ constexpr double kCapacitor = 100e-9;
 constexpr double kStepFactor = 1.0857543;  // 10^(1/28)
 const char* kTenToMega = "10<enter>1e6<enter>sweep<enter>";
 
-Session swept(const Macros& macros, const std::string& keys) {
+Session swept(const Macros& macros, const std::string& keys, CharacterSet set = CharacterSet::kAscii) {
   Session s;
+  static_cast<ScriptKeyboard&>(keyboard()).use_character_set(set);
   for (const auto& [key, body] : macros) add_macro(s.table(), key, body);
   s.type(keys);
   EXPECT_FALSE(s.run()) << keys;
@@ -165,6 +170,53 @@ TEST(SweepLowPass, TheScreenShowsBothCurvesOnRoundScalesAndTheDecades) {
 double resonant_db(double f) {
   const double w = 2 * kPi * f;
   return decibels(100.0 / Complex(100, w * kL - 1 / (w * kCapacitor)));
+}
+
+bool in_plot(int column, int row) {
+  return column >= 10 && column <= 79 && ((row >= 3 && row <= 11) || (row >= 13 && row <= 21));
+}
+
+// Where the terminal speaks UTF-8 the axes are box lines and the curves
+// braille dots; it is the same picture: the frame, the labels and the texts
+// stand where the plain ones do, and in every column of a plot the curve
+// passes a row that it passes in the plain drawing.
+TEST(SweepScreen, TheSamePictureInBrailleAndInAscii) {
+  const std::pair<Macros, std::string> sweeps[] = {
+      {{{"f1", kLowPass}}, std::string(kTenToMega) + "<f1>3"},
+      {{{"f1", kResonant}}, "100<enter>100e3<enter>sweep<enter><f1>m"},
+      {{{"f1", "100_inv;"}}, std::string(kTenToMega) + "<f1>"},
+  };
+  for (const auto& [macros, keys] : sweeps) {
+    const Screen plain = swept(macros, keys).screen();
+    const Screen fine = swept(macros, keys, CharacterSet::kUtf8).screen();
+    int braille = 0;
+    for (int column = 1; column <= 80; ++column) {
+      for (int row = 1; row <= 25; ++row) {
+        const char32_t c = fine.cell(column, row).ch;
+        if (c > 0x2800 && c <= 0x28FF) ++braille;
+        if (in_plot(column, row)) continue;
+        EXPECT_EQ(ascii_stand_in(c), static_cast<char>(plain.cell(column, row).ch))
+            << keys << " at " << column << "," << row;
+      }
+      for (int top : {3, 13}) {
+        std::vector<int> plain_rows, fine_rows;
+        for (int row = top; row < top + 9; ++row) {
+          const char32_t p = plain.cell(column, row).ch;
+          const char32_t f = fine.cell(column, row).ch;
+          if (p != U' ' && p != U':') plain_rows.push_back(row);
+          if (f > 0x2800 && f <= 0x28FF) fine_rows.push_back(row);
+        }
+        const bool shared = std::any_of(plain_rows.begin(), plain_rows.end(), [&](int row) {
+          return std::find(fine_rows.begin(), fine_rows.end(), row) != fine_rows.end();
+        });
+        if (column >= 10 && column <= 79) {
+          EXPECT_TRUE(shared || (plain_rows.empty() && fine_rows.empty()))
+              << keys << " column " << column << " from row " << top;
+        }
+      }
+    }
+    EXPECT_GE(braille, 2 * 70) << keys;
+  }
 }
 
 TEST(SweepResonant, TheMaximumIsAtTheResonance) {
