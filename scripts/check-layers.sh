@@ -16,8 +16,9 @@ declare -A allowed=(
   [macros]="files display core math console"
   [amort]="files display core math console"
   [help]="macros display core math console"
-  [app]="help amort macros files display core math console"
-  [shell]="app help amort macros files display core math console"
+  [sweep]="macros files display core math console"
+  [app]="sweep help amort macros files display core math console"
+  [shell]="app sweep help amort macros files display core math console"
 )
 
 status=0
@@ -42,7 +43,7 @@ done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | tr '\n' '\0')
 # name it, and no header of core passes that header on to them.
 state_status=0
 global_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*"core/calc_state\.h"'
-for folder in math display files macros amort help; do
+for folder in math display files macros amort help sweep; do
   while IFS= read -r -d '' file; do
     if grep -q "$global_include" "$file"; then
       echo "$file includes core/calc_state.h: $folder is handed the state, it does not reach for it"

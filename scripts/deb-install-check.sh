@@ -78,7 +78,8 @@ expect "x after 3 Enter 4 + through the pipe" \
 expect "the manual's header" \
   "$(zcat "$target/usr/share/man/man1/pelmora.1.gz" | awk -F'"' '/^\.TH / { print $4; exit }')" "pelmora $version"
 for file in usr/share/doc/pelmora/copyright usr/share/doc/pelmora/changelog.gz \
-  usr/share/doc/pelmora/examples/worked_example.mac usr/share/doc/pelmora/examples/constants.mac; do
+  usr/share/doc/pelmora/examples/worked_example.mac usr/share/doc/pelmora/examples/constants.mac \
+  usr/share/doc/pelmora/examples/bode.mac; do
   [ -f "$target/$file" ] || fail "/$file is not installed"
 done
 say "ok: manual page, copyright, changelog and examples in place"

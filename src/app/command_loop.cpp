@@ -110,13 +110,15 @@ bool read_and_run_entry_line(CommandLoopState& state, MacroTable& table) {
 
 }  // namespace
 
+bool command_loop_pass(CommandLoopState& state, MacroTable& table) {
+  prepare_pass(state, table);
+  return state.pending_macro_key != 0 ? run_pending_call(state, table)
+                                      : read_and_run_entry_line(state, table);
+}
+
 LoopEnd command_loop(MacroTable& table) {
   CommandLoopState state;
   start_undo_history();
-  for (;;) {
-    prepare_pass(state, table);
-    const bool ends =
-        state.pending_macro_key != 0 ? run_pending_call(state, table) : read_and_run_entry_line(state, table);
-    if (ends) return state.input_ended ? LoopEnd::kInputEnded : LoopEnd::kQuit;
-  }
+  for (;;)
+    if (command_loop_pass(state, table)) return state.input_ended ? LoopEnd::kInputEnded : LoopEnd::kQuit;
 }

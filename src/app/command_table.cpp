@@ -10,6 +10,7 @@
 #include "app/copy_command.h"
 #include "app/help_command.h"
 #include "app/phasor_command.h"
+#include "app/sweep_command.h"
 #include "app/undo_steps.h"
 #include "console/ascii.h"
 #include "core/calc_state.h"
@@ -138,6 +139,7 @@ constexpr Command kCommands[] = {
     {"savemacros",          kMacros,  AskSaveMacroFile,                              "Save the macros to a file (asks for its name)"},
     {"showmacros",          kMacros,  ShowMacros,                                    "List the macros"},
     {"recordmacro",         kMacros,  RecordMacroCommand,                            "Record a macro (asks for its key)"},
+    {"sweep",               kMacros,  sweep_command,                                 "Run a macro for each frequency from y to x Hz and plot its x as a Bode plot (asks for the key)", addition(7, "a macro as a function of frequency: y is the start, x the stop\nin Hz; it asks for the macro key, plays the macro at each\npoint of a logarithmic grid with f pushed, and draws its x\nas |H| in dB and phase (a Bode plot) with a marker: arrows,\nPgUp/PgDn a decade, Home/End, m max, n min, 3 -3 dB, 0 0 dB,\np phase margin, w writes the points, Enter pushes f and H\nRC low-pass, R = 4.7k, C = 33n, on F1: 2*pi;*i*4700*33e-9*1+inv;\n10 Enter 1e6 Enter sweep Enter F1, then 3: the marker reads\nf 1025.505 Hz  H (0.5, -0.5) = 0.707 @ -44.982 degrees\n-3.01 dB  -45 deg (the corner 1/(2 pi R C) is 1026 Hz)\nseries RLC on F2 (100 ohm, 10 mH, 100 nF), 100 Enter 100e3\nEnter sweep Enter F2, then m: 0 dB at 5036 Hz (5033 exact);\nboth macros are in examples/bode.mac")},
 
     {"amort",               kLoan,    run_amort_command,                             "The loan amortization screen"},
 };

@@ -25,9 +25,16 @@ void echo_line(LineStart start, const std::string& line) {
 
 // After a closing brace, or when the macro that typed the last key was
 // stopped by its own line, the key is ESC: the unfinished line is dropped.
+// A macro played as a function reads no key after its play: what it left
+// on the line is ended as by Enter.
+int key_after_play(const CommandLoopState& state) {
+  if (state.last_key_from_macro || state.entry_line.empty()) return kEsc;
+  return '\r';
+}
+
 int next_line_key(CommandLoopState& state, MacroTable& table) {
-  const int key =
-      state.last_key_from_macro && !MacroRunning(table) ? kEsc : NextKey(table, calc.macro_speed());
+  const bool after_play = (state.last_key_from_macro || state.play_ends_line) && !MacroRunning(table);
+  const int key = after_play ? key_after_play(state) : NextKey(table, calc.macro_speed());
   state.last_key_from_macro = key == '}' || MacroRunning(table);
   return key;
 }

@@ -20,6 +20,9 @@ struct CommandLoopState {
   bool screen_unseen = false;
   // The keyboard's input ended before a line: the loop ends.
   bool input_ended = false;
+  // A macro played as a function: no key is read once its play has ended; a
+  // line that it leaves unfinished is ended as by Enter, an empty one dropped.
+  bool play_ends_line = false;
 };
 
 // How the editor finished a line.

@@ -15,3 +15,6 @@ inline void show_screen_now() { keyboard().show_now(); }
 
 // Installs a keyboard backend and starts from a blank screen.
 void use_keyboard(std::unique_ptr<Keyboard> kb);
+// Makes kb the keyboard for a while and gives back the one it replaces; the
+// screen stays as it is.
+std::unique_ptr<Keyboard> exchange_keyboard(std::unique_ptr<Keyboard> kb);

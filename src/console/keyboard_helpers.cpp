@@ -11,10 +11,12 @@ int read_whole_key() {
 
 int read_answer_key() { return to_upper_ascii(read_whole_key()); }
 
-bool flush_keyboard() {
+bool flush_keyboard() { return flush_keyboard(keyboard()); }
+
+bool flush_keyboard(Keyboard& keyboard) {
   bool escape = false;
-  while (keyboard().key_waiting())
-    if (keyboard().read_byte() == kEsc) escape = true;
+  while (keyboard.key_waiting())
+    if (keyboard.read_byte() == kEsc) escape = true;
   return escape;
 }
 

@@ -62,6 +62,14 @@ class ValueHistory {
   // Forgets every step and follows the changes of values from now on: as
   // they are now is where undo stops. values must stay where it is.
   void start(CalcValues& values);
+  // Follows the changes of values again after another history followed them
+  // for a while, every step kept: the values must be as they were when this
+  // one last saw them.
+  void follow(CalcValues& values) {
+    values_ = &values;
+    values.stack.log_to(this);
+    values.memory.log_to(this);
+  }
   // Ends the step: the changes made since it began are a step to undo.
   // Nothing when nothing changed.
   void end_step() {

@@ -127,10 +127,14 @@ std::string format_number(double v, const DisplaySettings& settings) {
 }
 
 std::string format_cartesian(Complex z, const DisplaySettings& settings) {
+  return cartesian_text(z, number_style(settings));
+}
+
+std::string cartesian_text(Complex z, const NumberStyle& style) {
   std::string text = "(";
-  text += format_number(z.real(), settings);
+  text += format_real(z.real(), style.number_format, style.precision);
   text += ", ";
-  text += format_number(z.imag(), settings);
+  text += format_real(z.imag(), style.number_format, style.precision);
   return text += ")";
 }
 

@@ -23,7 +23,8 @@ std::string format_cartesian(Complex z, const DisplaySettings& settings);
 // modulus " @ " angle unit; the angle in fixed notation at the precision,
 // whatever the number format.
 std::string format_polar(Complex z, const DisplaySettings& settings);
-// The same text under the style given.
+// The same texts under the style given.
+std::string cartesian_text(Complex z, const NumberStyle& style);
 std::string polar_text(Complex z, const NumberStyle& style);
 
 // The same rules with the settings given; precision (clamped to 1..13) is the

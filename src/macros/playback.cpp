@@ -117,3 +117,32 @@ int NextKey(MacroTable& table, MacroSpeed& speed) {
   if (table.recording) RecordKey(table, c);
   return c;
 }
+
+PlaySetAside::PlaySetAside(MacroTable& table)
+    : table_(table),
+      call_stack_(table.call_stack),
+      current_(table.current),
+      in_comment_(table.in_comment),
+      ended_on_call_(table.ended_on_call),
+      recording_(table.recording) {
+  for (int slot = 0; slot < table.count; ++slot) {
+    const TMacro* macro = macro_in(table, slot);
+    places_.push_back(macro != nullptr ? Place{macro->position, macro->at_end} : Place{0, true});
+  }
+  table.StopPlay();
+  table.recording = false;
+}
+
+PlaySetAside::~PlaySetAside() {
+  for (int slot = 0; slot < table_.count && slot < static_cast<int>(places_.size()); ++slot) {
+    if (TMacro* macro = macro_in(table_, slot)) {
+      macro->position = places_[static_cast<std::size_t>(slot)].position;
+      macro->at_end = places_[static_cast<std::size_t>(slot)].at_end;
+    }
+  }
+  table_.call_stack = std::move(call_stack_);
+  table_.current = current_;
+  table_.in_comment = in_comment_;
+  table_.ended_on_call = ended_on_call_;
+  table_.recording = recording_;
+}

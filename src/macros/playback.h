@@ -6,6 +6,8 @@
 // A macro whose body ends with a call counts as playing until that call has
 // ended, so a cycle of such tail calls is refused like any other.
 
+#include <vector>
+
 #include "core/macro_speed.h"
 #include "macros/macro_table.h"
 
@@ -29,3 +31,28 @@ bool MacroHasCharactersLeft(MacroTable& table);
 // keyboard. In slow play it shows the character and pauses (ESC there turns
 // slow play off); while a recording runs the character is recorded.
 int NextKey(MacroTable& table, MacroSpeed& speed);
+
+// The play under way set aside, so that a macro can be played on its own (a
+// macro run as a function) and the play taken up again where it stood: the
+// macros being played, where each stands, and a recording under way, which
+// records nothing meanwhile. Between the two, nothing is playing.
+class PlaySetAside {
+ public:
+  explicit PlaySetAside(MacroTable& table);
+  ~PlaySetAside();
+  PlaySetAside(const PlaySetAside&) = delete;
+  PlaySetAside& operator=(const PlaySetAside&) = delete;
+
+ private:
+  struct Place {
+    int position;
+    bool at_end;
+  };
+  MacroTable& table_;
+  MacroCallStack call_stack_;
+  int current_;
+  bool in_comment_;
+  bool ended_on_call_;
+  bool recording_;
+  std::vector<Place> places_;
+};

@@ -48,6 +48,19 @@ expected_for "$program" > expected
     "  undo         the stack and memory as before the last step that changed them" \
     "  redo         the last step undone, again" \
     "  lastx        push x as it was before the last command that took it" \
+    "  sweep        a macro as a function of frequency: y is the start, x the stop" \
+    "               in Hz; it asks for the macro key, plays the macro at each" \
+    "               point of a logarithmic grid with f pushed, and draws its x" \
+    "               as |H| in dB and phase (a Bode plot) with a marker: arrows," \
+    "               PgUp/PgDn a decade, Home/End, m max, n min, 3 -3 dB, 0 0 dB," \
+    "               p phase margin, w writes the points, Enter pushes f and H" \
+    "               RC low-pass, R = 4.7k, C = 33n, on F1: 2*pi;*i*4700*33e-9*1+inv;" \
+    "               10 Enter 1e6 Enter sweep Enter F1, then 3: the marker reads" \
+    "               f 1025.505 Hz  H (0.5, -0.5) = 0.707 @ -44.982 degrees" \
+    "               -3.01 dB  -45 deg (the corner 1/(2 pi R C) is 1026 Hz)" \
+    "               series RLC on F2 (100 ohm, 10 mH, 100 nF), 100 Enter 100e3" \
+    "               Enter sweep Enter F2, then m: 0 dB at 5036 Hz (5033 exact);" \
+    "               both macros are in examples/bode.mac" \
     "" \
     "Long options:" \
     "  --session[=FILE]" \

@@ -7,6 +7,7 @@
 #include "console/frame_writer.h"
 #include "console/safe_text.h"
 #include "console/screen.h"
+#include "macro_source.h"
 #include "session.h"
 #include "vt_model.h"
 
@@ -278,6 +279,32 @@ TEST(FrameWriter, CalculatorStepsSendShortFrames) {
     }
     expect_shows(vt, s.screen(), c.what);
     EXPECT_LE(bytes.size(), c.most_bytes) << c.what;
+  }
+}
+
+// The Bode screen of a sweep: a move of the marker sends the readout and the
+// cells of the marker's old and new columns, never the plot again.
+TEST(FrameWriter, SweepMarkerMovesSendOnlyWhatChanged) {
+  const std::string sweep = "10<enter>1e6<enter>sweep<enter><f1>";
+  auto screen_after = [&](const std::string& keys) {
+    Session s;
+    add_macro(s.table(), "f1", "2*pi;*i*4700*33e-9*1+inv;");
+    s.type(sweep + keys);
+    s.run();
+    return s.screen();
+  };
+  const Screen start = screen_after("<home>");
+  for (const char* move : {"<right>", "<right><right><right>", "<pageup>", "3", "<end>"}) {
+    FrameWriter w;
+    VtModel vt(80, 25);
+    const std::string first = w.frame(start);
+    vt.apply(first);
+    const Screen moved = screen_after(std::string("<home>") + move);
+    const std::string bytes = w.frame(moved);
+    vt.apply(bytes);
+    expect_shows(vt, moved, move);
+    EXPECT_LE(bytes.size(), 260u) << move;
+    EXPECT_LT(bytes.size() * 3, first.size()) << move;
   }
 }
 
