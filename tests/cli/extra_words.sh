@@ -3,6 +3,8 @@
 # phasor diagram prints the diagram, eng shows on the printed screen, and copy
 # sends nothing at all.
 set -u
+# The screens below are the plain ones, whatever locale the tests run in.
+export LC_ALL=C
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT; cd "$work" || exit 1

@@ -27,7 +27,7 @@ awk -v line="$readout" 'BEGIN {
 }' || fail "the readout at the -3 dB point: $readout"
 
 # The README shows this screen as the worked example.
-shown=$(sed -n '/^    SWEEP f1  10 Hz to 1M Hz/,/^    m max/p' "$top/README.md" | sed 's/^    //')
+shown=$(awk '/^    SWEEP f1  10 Hz to 1M Hz/ { on = 1 } on { print substr($0, 5) } on && /^    m max/ { exit }' "$top/README.md")
 [ "$shown" = "$out" ] || fail "the README's RC screen is not what the program shows:
 $(diff <(echo "$shown") <(echo "$out"))"
 

@@ -335,6 +335,28 @@ TEST(SweepMacros, CallsInBracesAndAnUnfinishedLastLine) {
   }
 }
 
+// A macro that types sweep: the key and the Bode screen's keys come from the
+// keyboard, and afterwards the macro goes on where it was, also when the
+// swept macro is the one playing or calls it.
+TEST(SweepMacros, AMacroThatSweepsGoesOnAfterwards) {
+  struct Case {
+    const char* keys;  // after F2
+    std::vector<Complex> stack;
+  };
+  const Case cases[] = {
+      {"<f1><home><enter>", {7, 1.0 / Complex(1, 2 * kPi * 10 * kR * kC), 10, 1e6, 10}},
+      {"<f1>q", {7, 1e6, 10, 0}},
+      // F2 swept by itself: every run asks for a key, so every point is a gap.
+      {"<f2>q", {7, 1e6, 10, 0}},
+  };
+  for (const Case& c : cases) {
+    const Session s = swept({{"f1", kLowPass}, {"f2", "10;1e6;sweep;7;"}}, std::string("<f2>") + c.keys);
+    for (std::size_t i = 0; i < c.stack.size(); ++i)
+      EXPECT_NEAR(std::abs(calc.stack[i] - c.stack[i]), 0, 1e-15) << c.keys << " entry " << i;
+    EXPECT_EQ(s.line(2).substr(0, 15), "h or ? for help") << c.keys;
+  }
+}
+
 // Keys the sweep reads are not recorded; the line that typed it is.
 TEST(SweepMacros, ARecordingRecordsTheLineButNotTheSweepsKeys) {
   Session s =

@@ -15,14 +15,7 @@ tm resize-window -t t -x 80 -y 24
 launch "-m$examples/bode.mac"
 wait_until "the calculator" eval '[[ "$(pane_line 1)" == "h or ? for help,"* ]]'
 
-for line in 10 1e6; do
-  type_and_see "$line" -l "$line"
-  enter_line "$line"
-done
-type_and_see sweep -l sweep
-tm send-keys -t t Enter
-wait_until "the key prompt" eval '[ "$(pane_line 24)" = "Hit the macro key to sweep (Esc cancels) .." ]'
-tm send-keys -t t F1
+sweep_with 10 1e6 F1
 wait_until "the Bode screen" first_line_is "SWEEP f1  10 Hz to 1M Hz  141 points"
 [[ "$(pane_line 2)" == "    0 dB+"* ]] || fail "the magnitude's top row is not right under the title"
 [ "$(pane_line 22 | tr -s ' ')" = " 10 100 1k 10k 100k 1M" ] || fail "the decade labels"
@@ -44,14 +37,7 @@ wait_until "back at the calculator" eval '[[ "$(pane_line 1)" == "h or ? for hel
 has_line "(9.211e+05, 0) = 9.211e+05 @ 0 degrees" || fail "f pushed as y, one point below 1 MHz"
 
 tm resize-window -t t -x 80 -y 25
-for line in 100 100e3; do
-  type_and_see "$line" -l "$line"
-  enter_line "$line"
-done
-type_and_see sweep -l sweep
-tm send-keys -t t Enter
-wait_until "the key prompt" eval '[ "$(pane_line 25)" = "Hit the macro key to sweep (Esc cancels) .." ]'
-tm send-keys -t t F2
+sweep_with 100 100e3 F2
 wait_until "the RLC sweep" first_line_is "SWEEP f2  100 Hz to 100k Hz  142 points"
 [ "$(pane_line 2)" = "" ] || fail "row 2 is not blank at 80x25"
 tm send-keys -t t m

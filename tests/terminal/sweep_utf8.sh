@@ -20,14 +20,7 @@ tm send-keys -t t "export LANG=C.UTF-8; clear" Enter
 wait_until "the shell prompt" shell_prompt_ready
 launch "-m$examples/bode.mac"
 wait_until "the calculator" shows "h or ? for help,"
-for line in 10 1e6; do
-  type_and_see "$line" -l "$line"
-  enter_line "$line"
-done
-type_and_see sweep -l sweep
-tm send-keys -t t Enter
-wait_until "the key prompt" shows "Hit the macro key to sweep (Esc cancels) .."
-tm send-keys -t t F1
+sweep_with 10 1e6 F1
 wait_until "the Bode screen" eval '[[ "$(pane_line 1)" == "SWEEP f1"* ]]'
 tm send-keys -t t 3
 wait_until "the -3 dB marker in braille as the pipe prints it" shows_expected

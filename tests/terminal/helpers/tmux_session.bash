@@ -105,6 +105,20 @@ enter_line() {
   wait_until "line '$line' taken" eval "! has_line '$line'"
 }
 
+# sweep from START to STOP Hz with the macro on KEY (a tmux key name): the
+# two ends pushed, the word typed, the key given at its prompt on the last row.
+sweep_with() {
+  local start=$1 stop=$2 key=$3
+  for line in "$start" "$stop"; do
+    type_and_see "$line" -l "$line"
+    enter_line "$line"
+  done
+  type_and_see sweep -l sweep
+  tm send-keys -t t Enter
+  wait_until "the macro key prompt" eval 'pane | tail -n 1 | grep -qxF "Hit the macro key to sweep (Esc cancels) .."'
+  tm send-keys -t t "$key"
+}
+
 quit_program() {
   type_and_see q q
   tm send-keys -t t Enter
