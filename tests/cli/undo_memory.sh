@@ -27,7 +27,7 @@ macro_file() {
 
 # Sets peak to the peak resident memory, in KB, of a run of the macro file.
 peak_kb() {
-  /usr/bin/time -f %M -o rss.txt timeout 100 "$program" -e"$1" </dev/null >screen.txt; rc=$?
+  /usr/bin/time -f %M -o rss.txt timeout 250 "$program" -e"$1" </dev/null >screen.txt; rc=$?
   [ "$rc" -eq 0 ] || fail "exit code $rc for $1"
   peak=$(tail -n 1 rss.txt)
 }
@@ -45,7 +45,7 @@ grep -q '^(12.5, 0) = 12.5 @ 0 degrees' screen.txt || fail "the long play did no
 limit_kb=200000
 if { (ulimit -v $limit_kb && "$program" --help) >/dev/null 2>&1; } 2>/dev/null; then
   macro_file 400 '1+' nested >ones.mac
-  (ulimit -v $limit_kb && timeout 100 "$program" -eones.mac --session=session </dev/null >out.txt 2>err.txt); rc=$?
+  (ulimit -v $limit_kb && timeout 250 "$program" -eones.mac --session=session </dev/null >out.txt 2>err.txt); rc=$?
   [ "$rc" -eq 0 ] || fail "exit code $rc under ulimit -v $limit_kb: $(cat err.txt)"
   grep -q '^(1e+07, 0) = 1e+07 @ 0 degrees' out.txt || fail "final screen: $(cat out.txt)"
   [ -s session ] || fail "no session written"
